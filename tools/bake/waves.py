@@ -64,7 +64,7 @@ def noise(hertz, seconds, width, seed):
         low += tuning * band
         band += tuning * (draw() - 0.5 - low - width * band)
         wave.append(band)
-    return sox(wave, f"lowpass {min(2.2 * max(hertz), 9000)}")
+    return sox(wave, f"lowpass {min(1.7 * max(hertz), 7000)}")
 
 
 def scaled(wave, factor):
@@ -84,7 +84,7 @@ def faded(wave, rise=0.002, fall=0.008):
 def trimmed(wave):
     """Without the silence before it and the inaudible end of its tail."""
     top = peak(wave)
-    start = next(index for index, sample in enumerate(wave) if abs(sample) > top * ratio(-50))
+    start = next(index for index, sample in enumerate(wave) if abs(sample) > top * ratio(-34))
     tail = next(index for index, sample in enumerate(reversed(wave)) if abs(sample) > top * ratio(-48))
     return wave[start:len(wave) - tail]
 

@@ -84,7 +84,7 @@ def faded(wave, rise=0.002, fall=0.008):
 def trimmed(wave):
     """Without the silence before it and the inaudible end of its tail."""
     top = peak(wave)
-    start = next(index for index, sample in enumerate(wave) if abs(sample) > top * ratio(-34))
+    start = next(index for index, sample in enumerate(wave) if abs(sample) > top * ratio(-44))
     tail = next(index for index, sample in enumerate(reversed(wave)) if abs(sample) > top * ratio(-48))
     return wave[start:len(wave) - tail]
 

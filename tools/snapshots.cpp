@@ -4,7 +4,7 @@
 #include <iostream>
 #include <set>
 
-#include "engine/sdl/window.h"
+#include "offscreen.h"
 #include "screens/interstitial.h"
 #include "support/chapters.h"
 
@@ -43,11 +43,7 @@ public:
 
     // Declared before the player, who opens it.
     sdl::Window* window = nullptr;
-    Player player{{.open_display = [this](const std::string& name, const ContextAttributes& context) {
-        auto opened = std::make_unique<sdl::Window>(name, design_size, context);
-        window = opened.get();
-        return opened;
-    }}};
+    Player player{{.open_display = offscreen_window(window)}};
 
 private:
     void save(const std::string& name) {
@@ -100,7 +96,6 @@ void shoot_shell(Photographer& camera) {
 int main(int count, char** words) try {
     if (count < 2) throw std::invalid_argument("usage: snapshots FOLDER [CHAPTER ...]");
     const std::set<std::string> asked(words + 2, words + count);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
 
     for (const Chapter& chapter : chapters) {
         if (!asked.empty() && !asked.contains(chapter.name)) continue;

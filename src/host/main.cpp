@@ -30,19 +30,15 @@ std::filesystem::path find_assets() {
                                                                                              : installed;
 }
 
-// Without a display SDL falls back on a driver that shows nothing, and the game would run unseen.
-void require_real_display() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("there is no display");
-    }
+// Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
+void allow_only_real_displays() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
 }
 
 Platform desktop() {
     Platform platform{.assets = find_assets(), .speaker = sdl::open_speaker()};
     platform.open_display = [assets = platform.assets](const std::string& name, const ContextAttributes& context) {
         auto window = std::make_unique<sdl::Window>(name, first_window_size, context);
-        require_real_display();
         window->set_icon(assets / "app_icon.png");
         return window;
     };
@@ -70,6 +66,7 @@ void run(Engine& loop, Application& application) {
 
 int main() {
     try {
+        allow_only_real_displays();
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         const Platform platform = desktop();
         sudsholm_start_up(&platform);

@@ -186,6 +186,12 @@ void Window::show(const DrawList& list) {
     SDL_RenderPresent(renderer.get());
 }
 
+void Window::finish_drawing() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer.get(), &corner, pixel_format, &pixel, sizeof pixel);
+}
+
 std::shared_ptr<Texture> Window::photograph(const DrawList& list) {
     const auto [width, height] = frame_size();
     auto image = std::make_shared<Image>();

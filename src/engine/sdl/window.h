@@ -22,6 +22,8 @@ public:
     void show(const DrawList& list) override;
 
     void set_icon(const std::filesystem::path& picture);
+    // Waits for what the driver is still drawing, so that a frame can be timed.
+    void finish_drawing();
     // Draws into a PNG file instead of the window.
     void save(const DrawList& list, const std::filesystem::path& file);
 

@@ -6,7 +6,10 @@ from jobs import BakeError, Job, run, write_job
 from sheets import Sheet, size_of
 
 DENSITY = 2  # pixels to a design unit
-LARGE = 300 * 300  # from this area on, a picture gets a second, coarse file for displays that are not dense
+# From these areas on, a picture gets a second, coarse file for displays that are not dense. A skeleton's pieces
+# are turned and stretched, so they keep their detail longer.
+LARGE_PICTURE = 300 * 300
+LARGE_PAGE = 1024 * 768
 
 
 def render_job(name, document, size, density):
@@ -15,8 +18,9 @@ def render_job(name, document, size, density):
                lambda target: run("rsvg-convert", "-w", width, "-h", height, "-o", target, stdin=document))
 
 
-def picture_jobs(name, document, size, density, catalogue):
-    has_coarse = density > 1 and size[0] * size[1] >= LARGE
+def picture_jobs(name, document, element, large, catalogue):
+    size, density = size_of(element), float(element.get("data-density", DENSITY))
+    has_coarse = density > 1 and size[0] * size[1] >= large
     catalogue[name] = {"size": size, "coarse": has_coarse}
     yield render_job(name, document, size, density)
     if has_coarse:
@@ -26,15 +30,12 @@ def picture_jobs(name, document, size, density, catalogue):
 def sheet_jobs(path, catalogue):
     sheet = Sheet(path)
     if page := sheet.root.get("data-atlas"):
-        density = float(sheet.root.get("data-density", DENSITY))
-        catalogue[page] = {"size": size_of(sheet.root), "coarse": False}
-        yield render_job(page, sheet.whole(), size_of(sheet.root), density)
+        yield from picture_jobs(page, sheet.whole(), sheet.root, LARGE_PAGE, catalogue)
         return
     for frame in sheet.frames:
         if not frame.get("id", "").endswith(".png"):
             raise BakeError(f"{path}: a picture's id must be its file name")
-        density = float(frame.get("data-density", DENSITY))
-        yield from picture_jobs(frame.get("id"), sheet.picture(frame), size_of(frame), density, catalogue)
+        yield from picture_jobs(frame.get("id"), sheet.picture(frame), frame, LARGE_PICTURE, catalogue)
 
 
 def atlas_piece(frame):

@@ -127,19 +127,21 @@ void Window::upload_decoded_pictures() {
     }
 }
 
-TTF_Font& Window::font_at(const std::filesystem::path& file, int pixels) {
-    Font& font = fonts[{file, pixels}];
-    if (!font) font.reset(TTF_OpenFont(file.c_str(), pixels));
+// One font for each outline, since changing that would throw its glyphs away.
+TTF_Font& Window::font_at(const std::filesystem::path& file, int pixels, int outline) {
+    Font& font = fonts[{file, pixels, outline}];
+    if (font) return *font;
+    font.reset(TTF_OpenFont(file.c_str(), pixels));
     if (!font) throw AssetError(file, TTF_GetError());
+    TTF_SetFontOutline(font.get(), outline);
     return *font;
 }
 
 Lettering Window::write(const std::string& text, const std::filesystem::path& font_file, float height, Ink ink) {
     if (text.empty()) return {};
     const int pixels = static_cast<int>(height) * letter_density;
-    TTF_Font& font = font_at(font_file, pixels);
     const auto letters = [&](int outline, SDL_Color colour) {
-        TTF_SetFontOutline(&font, outline);
+        TTF_Font& font = font_at(font_file, pixels, outline);
         return Surface(checked(TTF_RenderUTF8_Blended(&font, text.c_str(), colour), "cannot write a label"));
     };
     const int outline = ink == Ink::white ? pixels / 12 : 0;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <tuple>
 
 #include "engine/devices.h"
 #include "engine/sdl/support.h"
@@ -37,7 +38,7 @@ private:
     void upload_decoded_pictures();
     void render(const DrawList& list);
     void render_batch(Image& image, std::span<const Vertex> corners, Size design_size, Size pixels);
-    TTF_Font& font_at(const std::filesystem::path& file, int pixels);
+    TTF_Font& font_at(const std::filesystem::path& file, int pixels, int outline);
 
     Subsystem video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
@@ -45,7 +46,7 @@ private:
     // Colours are multiplied by their alpha wherever the renderer can blend so, since that leaves no dark fringes.
     bool premultiplied = false;
     Size design_size_of_pictures;
-    std::map<std::pair<std::filesystem::path, int>, Font> fonts;
+    std::map<std::tuple<std::filesystem::path, int, int>, Font> fonts;
     std::vector<std::weak_ptr<Image>> pictures;
     std::vector<SDL_Vertex> vertices;
     Workers decoders;

@@ -1,3 +1,4 @@
+#include "activities/bathroom/bath_scene.h"
 #include "activities/room/room_cleaning.h"
 #include "app/globals.h"
 
@@ -6,6 +7,7 @@ namespace sudsholm {
 std::unique_ptr<Scene> scene_of(Activity activity) {
     switch (activity) {
         case Activity::room: return Room_Cleaning::createScene();
+        case Activity::bathroom: return bathroom::BathScene::createScene();
         default: return nullptr;
     }
 }

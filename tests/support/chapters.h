@@ -25,6 +25,7 @@ struct Chapter {
 
 inline constexpr Chapter chapters[] = {
     {"room", Activity::room, room_solution},
+    {"bathroom", Activity::bathroom, bathroom_solution},
 };
 
 }  // namespace sudsholm

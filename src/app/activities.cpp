@@ -1,4 +1,5 @@
 #include "activities/bathroom/bath_scene.h"
+#include "activities/kitchen/kitchen_view.h"
 #include "activities/room/room_cleaning.h"
 #include "app/globals.h"
 
@@ -7,6 +8,7 @@ namespace sudsholm {
 std::unique_ptr<Scene> scene_of(Activity activity) {
     switch (activity) {
         case Activity::room: return Room_Cleaning::createScene();
+        case Activity::kitchen: return kitchen_view::createScene();
         case Activity::bathroom: return bathroom::BathScene::createScene();
         default: return nullptr;
     }

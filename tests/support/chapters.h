@@ -25,6 +25,7 @@ struct Chapter {
 
 inline constexpr Chapter chapters[] = {
     {"room", Activity::room, room_solution},
+    {"kitchen", Activity::kitchen, kitchen_solution},
     {"bathroom", Activity::bathroom, bathroom_solution},
 };
 

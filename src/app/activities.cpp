@@ -1,4 +1,5 @@
 #include "activities/bathroom/bath_scene.h"
+#include "activities/garden/garden_clean_view.h"
 #include "activities/kitchen/kitchen_view.h"
 #include "activities/room/room_cleaning.h"
 #include "app/globals.h"
@@ -10,6 +11,7 @@ std::unique_ptr<Scene> scene_of(Activity activity) {
         case Activity::room: return Room_Cleaning::createScene();
         case Activity::kitchen: return kitchen_view::createScene();
         case Activity::bathroom: return bathroom::BathScene::createScene();
+        case Activity::garden: return Garden_Clean_View::createScene();
         default: return nullptr;
     }
 }

@@ -38,9 +38,9 @@ private:
     Action step_to(Step step);
     static void soundcall(Sound which);
     static Action cue(Sound which);
-    // A burst of particles with its sound.
+    // A burst of particles with its sound. The confetti of the celebration has a place of its own.
     void particle(Reward reward, Point at = screen_centre);
-    void celebrate(Point confetti_from);
+    void celebrate();
     // Plays a line of praise.
     static void rendomsound();
 

@@ -64,7 +64,7 @@ void BathScene::particle(Reward reward, Point at) {
             audio().play("touchend.mp3");
             burst(*this, "hiddenobject.plist", at, {.z = particle_z, .duration = 1s});
             return rendomsound();
-        case Reward::celebration: return celebrate(at);
+        case Reward::celebration: return celebrate();
         case Reward::task_done:
             audio().play("coloring_selected.mp3");
             burst(*this, "star_final_one.plist", at, {.z = particle_z, .duration = 2s});
@@ -72,9 +72,10 @@ void BathScene::particle(Reward reward, Point at) {
     }
 }
 
-void BathScene::celebrate(Point confetti_from) {
+void BathScene::celebrate() {
+    constexpr Point top_of_screen{512, 768};
     audio().stop_effects();
-    burst(*this, "paperparticle.plist", confetti_from, {.z = particle_z, .duration = 1s});
+    burst(*this, "paperparticle.plist", top_of_screen, {.z = particle_z, .duration = 1s});
     audio().play("cheer.mp3");
     next_button->run(move_to({963, 48}, 500ms, Ease::back_in));
     next_button->run(pulse(0.9, 300ms));

@@ -56,7 +56,6 @@ constexpr auto bubble_places = std::to_array<Point>({
 // The dirty water shrinks into the plug hole, and the clean water spreads from under the tap.
 constexpr Point at_plug_hole{0.9, 0.5};
 constexpr Point under_tap{0.1, 0.4};
-constexpr Point top_of_screen{512, 768};
 constexpr Seconds filling_time = 3s;
 
 }  // namespace
@@ -103,7 +102,7 @@ void BathScene::touch_tap() {
     const Action fill = cue(Sound::water_runs).then(cue(Sound::tub_fills)).then(scale_to(1, filling_time));
     const Action admire = cue(Sound::stop_all).then([this] { particle(Reward::task_done); }).then(delay(1s));
     const Action close = step_to(Step::close_tub).then(delay(1s));
-    tub_clean_water->run(fill.then(admire).then(close).then([this] { particle(Reward::celebration, top_of_screen); }));
+    tub_clean_water->run(fill.then(admire).then(close).then([this] { particle(Reward::celebration); }));
 }
 
 }  // namespace sudsholm::bathroom

@@ -203,6 +203,26 @@ TEST_F(Bathroom, TheTubOpensOnlyOnceTheBasinHasClosed) {
     EXPECT_TRUE(player.sees("basin_popup_back_page.png"));
 }
 
+TEST_F(Bathroom, TheTapRunsOneBathOnceTheTubIsRinsed) {
+    play_up_to("tub-shower");
+    const Point tap = player.spot_on("tub_nall_popup.png");
+    player.tap(tap);
+    EXPECT_FALSE(player.sees("bathtubwater.plist"));
+
+    hurry_through("tub-shower");
+    player.wait(2s);
+    EXPECT_FALSE(player.sees("tub_dust.png"));
+    sounds().clear();
+    player.tap(tap);
+    player.tap(tap);
+    player.wait(4s);
+    EXPECT_THAT(sounding(), Not(Contains("pour_water.mp3")));
+    player.wait(2s);
+    EXPECT_THAT(sounds(), ElementsAre("fill_up_bar.mp3", "pour_water.mp3", "pouring_water.mp3", "coloring_selected.mp3",
+                                      "pop_up_close.mp3", "cheer.mp3"));
+    EXPECT_TRUE(player.sees("next_butoon.png"));
+}
+
 TEST_F(Bathroom, WhatIsTappedBeforeItsHintIsDueIsNotPointedOut) {
     struct Case {
         const char* before;

@@ -37,6 +37,17 @@ Surface prepared(Surface source, bool premultiply) {
     return pixels;
 }
 
+Surface letters(TTF_Font& font, const std::string& text, SDL_Color colour) {
+    return Surface(checked(TTF_RenderUTF8_Blended(&font, text.c_str(), colour), "cannot write a label"));
+}
+
+Surface outlined_letters(TTF_Font& plain, TTF_Font& outline, const std::string& text) {
+    Surface both = letters(outline, text, outline_brown);
+    SDL_Rect inside{TTF_GetFontOutline(&outline), TTF_GetFontOutline(&outline), 0, 0};
+    SDL_BlitSurface(letters(plain, text, white).get(), nullptr, both.get(), &inside);
+    return both;
+}
+
 SDL_Window* open_window(const std::string& title, Size size, const ContextAttributes& context) {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, context.red);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, context.green);
@@ -137,22 +148,21 @@ TTF_Font& Window::font_at(const std::filesystem::path& file, int pixels, int out
     return *font;
 }
 
+// Only measures. The letters are drawn when they are first shown, which a hidden label's never are.
 Lettering Window::write(const std::string& text, const std::filesystem::path& font_file, float height, Ink ink) {
     if (text.empty()) return {};
     const int pixels = static_cast<int>(height) * letter_density;
-    const auto letters = [&](int outline, SDL_Color colour) {
-        TTF_Font& font = font_at(font_file, pixels, outline);
-        return Surface(checked(TTF_RenderUTF8_Blended(&font, text.c_str(), colour), "cannot write a label"));
-    };
-    const int outline = ink == Ink::white ? pixels / 12 : 0;
-    Surface outlined = letters(outline, ink == Ink::white ? outline_brown : black);
-    SDL_Rect inside{outline, outline, 0, 0};
-    if (ink == Ink::white) SDL_BlitSurface(letters(0, white).get(), nullptr, outlined.get(), &inside);
+    TTF_Font& plain = font_at(font_file, pixels, 0);
+    TTF_Font& outline = font_at(font_file, pixels, ink == Ink::white ? pixels / 12 : 0);
+    SDL_Point extent{};
+    TTF_SizeUTF8(&outline, text.c_str(), &extent.x, &extent.y);
 
-    const Size size{static_cast<float>(outlined->w) / letter_density, static_cast<float>(outlined->h) / letter_density};
     auto image = std::make_shared<Image>();
-    upload(*image, *prepared(std::move(outlined), premultiplied));
-    return {image, size};
+    image->decoding = std::async(std::launch::deferred, [this, text, ink, &plain, &outline] {
+        return prepared(ink == Ink::white ? outlined_letters(plain, outline, text) : letters(plain, text, black),
+                        premultiplied);
+    });
+    return {image, {static_cast<float>(extent.x) / letter_density, static_cast<float>(extent.y) / letter_density}};
 }
 
 void Window::render(const DrawList& list) {

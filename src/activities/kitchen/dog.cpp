@@ -22,7 +22,7 @@ void kitchen_view::add_dogs() {
         dog->time_scale = 0.3F;
         dog->play("animation", Play::looped);
     }
-    sleeping_dog->after(500ms, become_offered());
+    sleeping_dog->run(fade_to(Mark::offered, 500ms));
 }
 
 void kitchen_view::touch_dog() {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "screens/interstitial.h"
 #include "support/game_test.h"
@@ -39,6 +40,9 @@ protected:
     const Node& hand() const { return sprite("kitchen_hand.png", 1); }
     const Node& blue_hand() const { return sprite("kitchen_hand.png", 0); }
     Point fingertip() const { return hand().to_parent()({0.1 * hand().size().width, 0.95 * hand().size().height}); }
+    void wait_for_hand_on(const std::string& picture) {
+        player.wait_until([&] { return player.sees(hand()) && sprite(picture).holds(fingertip()); }, 1s);
+    }
     auto arrows_shown() const { return std::ranges::count(player.all("us_popup.png"), true, &Node::visible); }
     void expect_in_panel(const std::vector<int>& fruits) const {
         for (std::size_t slot = 0; slot < fruits.size(); ++slot) {
@@ -81,9 +85,7 @@ TEST_F(Kitchen, TheHandPointsAtWhatEachMoveBeginsWith) {
     for (const Move& move : kitchen_solution()) {
         play(player, move, [&] {
             if (!targets.contains(move.name)) return;
-            const Node& target = sprite(targets.at(move.name));
-            const auto points_at_it = [&] { return player.sees(hand()) && target.holds(fingertip()); };
-            EXPECT_NO_THROW(player.wait_until(points_at_it, 1s)) << move.name;
+            EXPECT_NO_THROW(wait_for_hand_on(targets.at(move.name))) << move.name;
         });
     }
 }
@@ -132,6 +134,20 @@ TEST_F(Kitchen, AToolThatIsStillSlidingInDoesNotRub) {
     player.press(clear_wall);
     player.rub({sprite("mop_whater_2.png").position}, 180);
     EXPECT_EQ(sprite("mop_whater_2.png").opacity, 255);
+}
+
+TEST_F(Kitchen, AToolLetGoUnusedIsPointedOutAgain) {
+    for (const auto& [move, thumb] :
+         {std::pair{"mop", "kitchen_mop_thumb.png"}, std::pair{"towel", "kitchen_towel_thumb.png"},
+          std::pair{"spray", "whater_bottle_thumb.png"}, std::pair{"brush", "whater_dust_brush_thumb.png"},
+          std::pair{"ice", "drayer_thumb.png"}}) {
+        SCOPED_TRACE(move);
+        play_up_to(move);
+        flick(thumb, clear_wall);
+        EXPECT_THAT(sounds(), Contains("woosh.mp3"));
+        EXPECT_TRUE(player.sees(thumb));
+        EXPECT_NO_THROW(wait_for_hand_on(thumb));
+    }
 }
 
 TEST_F(Kitchen, TheTowelSoundsFromItsFirstRubAndArrowsShowWhatIsLeft) {

@@ -39,6 +39,15 @@ std::optional<int> first_under(Point point, const Sprites& sprites, Mark mark) {
     return {};
 }
 
+// The same for the last one, which is drawn on top where they overlap.
+template <typename Sprites, typename Mark>
+std::optional<int> last_under(Point point, const Sprites& sprites, Mark mark) {
+    for (int i = static_cast<int>(std::ssize(sprites)) - 1; i >= 0; --i) {
+        if (sprites[i]->is(mark) && sprites[i]->holds(point)) return i;
+    }
+    return {};
+}
+
 template <typename Sprites, typename Mark>
 bool all_marked(const Sprites& sprites, Mark mark) {
     for (const Node* sprite : sprites) {

@@ -28,6 +28,7 @@ inline constexpr Chapter chapters[] = {
     {"kitchen", Activity::kitchen, kitchen_solution},
     {"bathroom", Activity::bathroom, bathroom_solution},
     {"garden", Activity::garden, garden_solution},
+    {"pool", Activity::pool, pool_solution},
 };
 
 }  // namespace sudsholm

@@ -136,7 +136,6 @@ void Pool_Cleaning::praise_soon() {
     schedule_once(&Pool_Cleaning::Sound, 200ms);
 }
 
-// Stars, and their chime.
 void Pool_Cleaning::sparkle(Point at) {
     chime();
     burst(*this, "Done_sparkle.plist", at);

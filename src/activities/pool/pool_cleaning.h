@@ -85,6 +85,7 @@ private:
     // Plays a line of praise.
     void Sound();
     void praise_soon();
+    // Stars, and their chime.
     void sparkle(Point at);
     static void click();
     static void chime();
@@ -151,6 +152,7 @@ private:
     // basin.cpp: drained, wiped, plugged and refilled
     void add_basin();
     void pull_plug();
+    // Ends the gurgling of the drain.
     void Sound_Stop() { audio().stop_effects(); }
     void wipe_basin();
     void finish_wiping();
@@ -218,6 +220,7 @@ private:
     int balls_caught = 0;
     Point touch_point;
     HintPath hint_path;
+    // What the finger has hold of. Tools keep that in their thumb's mark instead.
     Sprite* held_clutter = nullptr;
     Point held_clutter_home;
     bool holding_part = false;

@@ -10,6 +10,7 @@ namespace {
 constexpr Point tub_place{177, 100};
 constexpr Point tub_away{-177, 100};
 constexpr Point over_tub{163, 150};
+constexpr Point first_tub_splash{120, 160};
 constexpr Rect tub_mouth = Rect::from_corner({76, 138}, {100, 5});
 constexpr std::size_t toys_in_first_tub = 2;
 
@@ -62,7 +63,7 @@ void Pool_Cleaning::drag_dirty_toy() {
     held_clutter->position = touch_point;
     if (!held_clutter->box().meets(tub_mouth) || !held_clutter->meets(*tub.back)) return;
 
-    first ? sparkle({120, 160}) : chime();
+    first ? sparkle(first_tub_splash) : chime();
     drop_into(tub, *std::exchange(held_clutter, nullptr));
     const auto load = load_of(toys, first);
     if (!all_marked(load, Mark::dealt_with)) return hint_at_next(load, load_of(toy_homes, first));

@@ -6,6 +6,7 @@ namespace {
 using Check = std::function<bool(const Player&)>;
 
 constexpr int binned = 254;
+constexpr float tool_row_top = 200;
 constexpr Point bin_mouth{150, 200};
 // From the rose of the watering can back to the finger.
 constexpr Point behind_rose{-99, 11};
@@ -75,11 +76,12 @@ Move rub(const char* name, Seconds lead_in, const char* thumb, const std::vector
     return {name, lead_in, act, clean};
 }
 
-// Takes a tool, waits for its marks to show, and brings it to the next of them.
+// Takes a tool that waits at the foot of the screen, lets its marks show, and brings it to the next of them.
 std::function<void(Player&)> bring(const std::string& tool, Targets targets, Point offset = {}) {
     return [=](Player& player) {
+        if (player.spot_on(tool).y > tool_row_top) return;
         player.press(player.spot_on(tool));
-        player.wait(300ms);
+        player.wait(600ms);
         player.glide(targets.next(player) + offset);
     };
 }

@@ -41,11 +41,8 @@ void Garden_Clean_View::send_bin_off(const Action& then) {
     bin->run(move_to(bin_offstage, 1s, Ease::back_in).then(then));
 }
 
-// Of several pieces under the finger, it takes the one on top.
 bool Garden_Clean_View::pick_from(std::span<Sprite* const> pieces) {
-    for (int i = 0; i < std::ssize(pieces); ++i) {
-        if (pieces[i]->is(Mark::waiting) && pieces[i]->holds(touch_point)) held_piece = i;
-    }
+    held_piece = last_under(touch_point, pieces, Mark::waiting);
     if (!held_piece) return false;
     audio().play("lamp.mp3");
     next_stage();

@@ -1,4 +1,4 @@
-// The broom sweeps a patch of spilt sand off the lawn, and lays bare the holes under it.
+// The broom sweeps a patch of spilt sand off the lawn.
 
 #include "activities/garden/garden_clean_view.h"
 

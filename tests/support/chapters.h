@@ -27,6 +27,7 @@ inline constexpr Chapter chapters[] = {
     {"room", Activity::room, room_solution},
     {"kitchen", Activity::kitchen, kitchen_solution},
     {"bathroom", Activity::bathroom, bathroom_solution},
+    {"laundry", Activity::laundry, laundry_solution},
     {"garden", Activity::garden, garden_solution},
     {"pool", Activity::pool, pool_solution},
 };

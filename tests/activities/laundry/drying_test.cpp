@@ -96,6 +96,16 @@ TEST_F(LaundryDrying, ALockEndsWhenItsBirdLeaves) {
     EXPECT_THAT(sounds(), ElementsAre("button_touch.mp3"));
 }
 
+TEST_F(LaundryDrying, TheKnobTakesNoTouchBeforeItIsShown) {
+    start_at("hang-again");
+    const int cloth = showing("tub_cloth_%d.png").at(0);
+    player.drag(in_yellow_tub(cloth), pin(cloth));
+    player.wait_until([this] { return sprite("round.png").holds(stick_centre); });
+    sounds().clear();
+    player.tap(stick_centre);
+    EXPECT_THAT(sounds(), IsEmpty());
+}
+
 TEST_F(LaundryDrying, TheCrosshairComesBackFromTheVeryEdge) {
     start_at("aim");
     player.press(stick_centre);
@@ -120,9 +130,6 @@ TEST_F(LaundryDrying, TheAimHintNeedsABirdAndEndsWithTheRound) {
     EXPECT_TRUE(sees_hand_at(perch));
 
     player.wait_until([this] { return !player.sees("round.png"); }, 120s);
-    sounds().clear();
-    player.tap(stick_centre);
-    EXPECT_THAT(sounds(), IsEmpty());
     EXPECT_FALSE(within(1900ms, [this] { return player.sees("hand.png"); }));
 }
 

@@ -8,8 +8,12 @@ namespace {
 using Orders = std::vector<std::string>;
 
 // In the hub, in playing order.
-constexpr std::array miniatures{"kids_room_clean-up_bg_2.png", "kitchen_clean-up_view_bg.png", "bathroom_clean-up_view_bg.png",
-                                "washing_mastion_view_bg.png", "swing.png", "pool.png"};
+constexpr std::array miniatures{"kids_room_clean-up_bg_2.png",
+                                "kitchen_clean-up_view_bg.png",
+                                "bathroom_clean-up_view_bg.png",
+                                "washing_mastion_view_bg.png",
+                                "swing.png",
+                                "pool.png"};
 
 using WholeGame = GameTest;
 
@@ -33,10 +37,13 @@ TEST_F(WholeGame, PlaysToTheEnd) {
     EXPECT_THAT(ads(), IsEmpty());
 
     // The banner takes an eighth of the window, so a slot (x, y) has its icon's corner at (x - 50, 718 - 7y / 8).
-    const auto icon_at = [](int x, int y) { return formatted("showIconAd %d %d 100 100", x - 50, (718 * 8 - 7 * y) / 8); };
+    const auto icon_at = [](int x, int y) {
+        return formatted("showIconAd %d %d 100 100", x - 50, (718 * 8 - 7 * y) / 8);
+    };
     const auto opens = [](const std::string& icon) { return Orders{"rectangleBannerHide", "bannerAdTop", icon}; };
     const auto opens_after_interstitial = [](const std::string& icon) {
-        return Orders{"rectangleBannerHide", "bannerAdTop", icon, "bannerAdTop", "rectangleBannerHide", "interstitialAd"};
+        return Orders{"rectangleBannerHide", "bannerAdTop",         icon,
+                      "bannerAdTop",         "rectangleBannerHide", "interstitialAd"};
     };
     const Orders interstitial{"hideBanner", "showRectangleBanner 1", icon_at(77, 99)};
     const std::vector<Orders> expected{
@@ -71,6 +78,30 @@ TEST_F(WholeGame, EachMiniatureOpensItsActivity) {
     }
 }
 
+TEST_F(WholeGame, NoSoundOutlivesAnActivityThatIsLeftWithAFingerDown) {
+    for (const Chapter& chapter : chapters) {
+        const Solution solution = chapter.solution();
+        for (const Move& move : solution) {
+            player.open(chapter.activity);
+            play_up_to(player, solution, move.name);
+            // The key comes as soon as the finger is down, and the finger goes on with its work under the popup.
+            player.take_step = [this] {
+                game_loop().step();
+                if (player.is_pressing()) game_loop().input().release_key();
+            };
+            try {
+                move.act(player);
+            } catch (const OutOfReach&) {
+            }
+            player.take_step = nullptr;
+            player.press_key();
+            if (open_check != 0) player.tap(player.spot_on("Exit_PopUp_YES.png"));
+            player.wait(2s);
+            EXPECT_THAT(sounding(), IsEmpty()) << chapter.name << ' ' << move.name;
+        }
+    }
+}
+
 // Each round starts somewhere in an activity, and from there anything goes. Every frame must be fit to draw.
 TEST_F(WholeGame, SurvivesRandomInput) {
     constexpr std::uint32_t rounds = 24;
@@ -85,7 +116,8 @@ TEST_F(WholeGame, SurvivesRandomInput) {
 
         for (int gestures = 0; gestures < 400 && !game_loop().has_ended(); ++gestures) {
             wild.gesture();
-            if (open_check != 0 && wild.one_in(2)) player.tap(player.spot_on(wild.one_in(20) ? "Exit_PopUp_YES.png" : "Exit_PopUp_NO.png"));
+            if (open_check != 0 && wild.one_in(2))
+                player.tap(player.spot_on(wild.one_in(20) ? "Exit_PopUp_YES.png" : "Exit_PopUp_NO.png"));
             ASSERT_TRUE(!game_loop().is_paused() || player.sees("Exit_PopUp_NO.png"));
             for (const Vertex& vertex : game_loop().compose().vertices) {
                 ASSERT_TRUE(std::isfinite(vertex.position.x + vertex.position.y));

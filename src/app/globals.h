@@ -13,6 +13,7 @@ using namespace engine;
 
 inline constexpr Size design_size{1024, 768};
 inline constexpr Point screen_centre{512, 384};
+inline constexpr Point top_centre{512, 768};
 inline constexpr const char* background_music = "background_music.mp3";
 inline constexpr const char* label_font = "fonts/arial.ttf";
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void Audio::preload(std::initializer_list<const char*> effects) {
+void Audio::preload(std::span<const char* const> effects) {
     for (const char* effect : effects) speaker.preload(existing(folder / effect));
 }
 
@@ -16,6 +16,12 @@ EffectId Audio::start(const std::string& effect, bool looped) {
     speaker.start(channel, existing(folder / effect), looped);
     channels[channel] = {.effect = EffectId{++effects_started}};
     return channels[channel].effect;
+}
+
+EffectId Audio::loop_paused(const std::string& effect) {
+    const EffectId started = loop(effect);
+    pause(started);
+    return started;
 }
 
 int Audio::channel_for_new_effect() const {

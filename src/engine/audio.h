@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "engine/devices.h"
@@ -17,10 +18,13 @@ class Audio {
 public:
     Audio(std::filesystem::path from, Speaker& device) : folder(std::move(from)), speaker(device) {}
 
-    void preload(std::initializer_list<const char*> effects);
+    void preload(std::span<const char* const> effects);
+    void preload(std::initializer_list<const char*> effects) { preload(std::span(effects)); }
     // When every channel is taken, the oldest paused effect gives way, or else the oldest of all.
     EffectId play(const std::string& effect) { return start(effect, false); }
     EffectId loop(const std::string& effect) { return start(effect, true); }
+    // Silent until it is resumed, as a tool is until it meets dirt.
+    EffectId loop_paused(const std::string& effect);
     void pause(EffectId effect) { set_paused(effect, true); }
     void resume(EffectId effect) { set_paused(effect, false); }
     void stop(EffectId effect);

@@ -65,4 +65,9 @@ private:
     std::vector<Timer> timers;
 };
 
+// A layer that only holds things together, and leaves touches to what lies under it.
+class Sheet : public Layer {
+    bool takes_touch(Point) const override { return false; }
+};
+
 }  // namespace engine

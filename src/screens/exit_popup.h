@@ -5,7 +5,8 @@
 
 namespace sudsholm {
 
-class Exit_PopUp_view : public Layer {
+// Only its buttons take touches, so once they are gone it is in nobody's way.
+class Exit_PopUp_view : public Sheet {
 public:
     Exit_PopUp_view();
 
@@ -13,8 +14,6 @@ private:
     using Handler = void (Exit_PopUp_view::*)();
 
     void add_button(const char* picture, Point at, Handler on_press);
-    // Only its buttons do, so once they are gone the empty layer is in nobody's way.
-    bool takes_touch(Point) const override { return false; }
 
     // The page behind the buttons keeps touches from the activity, and does nothing with them.
     void touchEvent() {}

@@ -14,13 +14,6 @@ constexpr Point blue_paper_home{674, 500};
 constexpr Point machine_door{711, 309};
 constexpr Seconds between_toys = 3s;
 
-Action wobble() {
-    const auto lean = [](float stretch, float degrees) {
-        return scale_to({1, stretch}, 200ms).with(rotate_to(degrees, 200ms));
-    };
-    return lean(1.1F, -2).then(lean(1.2F, 0)).then(lean(1.1F, 2)).then(lean(1, 0));
-}
-
 Action drop_in(Point mouth, float jump_height) {
     constexpr float inside_y = 500;
     return move_to(mouth, 1s)

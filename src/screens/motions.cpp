@@ -18,8 +18,19 @@ Action rotate_through(std::initializer_list<float> angles, Seconds each_turn) {
     return turns;
 }
 
+Action zoom_to(Scale size, Point place, Seconds duration, Ease ease) {
+    return scale_to(size, duration, ease).with(move_to(place, duration, ease));
+}
+
+Action wobble() {
+    const auto lean = [](float stretch, float degrees) {
+        return scale_to({1, stretch}, 200ms).with(rotate_to(degrees, 200ms));
+    };
+    return lean(1.1F, -2).then(lean(1.2F, 0)).then(lean(1.1F, 2)).then(lean(1, 0));
+}
+
 Action shrink_into(Point point) {
-    return scale_to(0, 1s, Ease::back_in).with(move_to(point, 1s, Ease::back_in));
+    return zoom_to(0, point, 1s, Ease::back_in);
 }
 
 Action sound(const char* effect) {

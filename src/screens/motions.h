@@ -16,6 +16,12 @@ Action move_through(std::initializer_list<Point> points, Seconds each_leg);
 // Rotates to each angle in turn.
 Action rotate_through(std::initializer_list<float> angles, Seconds each_turn);
 
+// Scales and moves at once.
+Action zoom_to(Scale size, Point place, Seconds duration, Ease ease = Ease::linear);
+
+// A bin or a box gulps as something lands in it.
+Action wobble();
+
 // Draws back a little, and then shrinks to nothing on the way to a point.
 Action shrink_into(Point point);
 

@@ -6,7 +6,6 @@
 namespace sudsholm {
 namespace {
 
-constexpr int untouched = 255;
 constexpr int finished = 253;
 constexpr Point floor_thumb{115, 134};
 constexpr Point popup_thumb{150, 160};
@@ -42,11 +41,6 @@ Move put_away(const char* name, Seconds lead_in, int count) {
     return {name, lead_in, act, [=](const Player& player) { return next_item(player) - items.begin() >= count; }};
 }
 
-Move tap(const char* name, Seconds lead_in, const char* picture) {
-    return {name, lead_in, [picture](Player& player) { player.tap(player.spot_on(picture)); },
-            [picture](const Player& player) { return player.node(picture).opacity != untouched; }};
-}
-
 // The plug's rest is a second sprite of the same picture.
 Move pull_plug(const char* name, const char* plug) {
     return {name, 1100ms,
@@ -75,18 +69,18 @@ Solution bathroom_solution() {
                   {{300, 120}, {500, 130}, {730, 120}, {880, 160}}),
         work_with("tub-side", change_of_tools, "bathroom_clean_up_bg_tub_brush.png", floor_thumb,
                   {{540, 280}, {680, 310}, {830, 280}}),
-        tap("basin", 1600ms, "bg_wash_basin.png"),
+        tap("basin", 1600ms, "bg_wash_basin.png", is_touched("bg_wash_basin.png")),
         pull_plug("basin-plug", "bsin_durty_whater_buch.png"),
         work_with("basin-soap", 4100ms, "basin_liqvit_bottel.png", popup_thumb, {{640, 440}}),
         work_with("basin-brush", change_of_tools, "basin_brush.png", popup_thumb, {{500, 480}, {700, 480}, {620, 330}}),
         work_with("basin-shower", change_of_tools, "basin_showernew.png", popup_thumb, {{520, 280}, {700, 280}}),
-        tap("tub", 4100ms, "bathroom_clean_up_bg_tub.png"),
+        tap("tub", 4100ms, "bathroom_clean_up_bg_tub.png", is_touched("bathroom_clean_up_bg_tub.png")),
         pull_plug("tub-plug", "tub_durty_whater_buch.png"),
         work_with("tub-soap", 4100ms, "tub_liquit_bottel.png", popup_thumb, {{600, 440}}),
         work_with("tub-brush", change_of_tools, "tub_progress_bar_brush.png", popup_thumb,
                   {{400, 510}, {750, 510}, {750, 330}, {400, 330}}),
         work_with("tub-shower", change_of_tools, "tub_showernew.png", popup_thumb, {{450, 270}, {750, 270}}),
-        tap("tap", 1600ms, "tub_nall_popup.png"),
+        tap("tap", 1600ms, "tub_nall_popup.png", is_touched("tub_nall_popup.png")),
         press_next_button(6500ms),
     };
 }

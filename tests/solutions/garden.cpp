@@ -3,8 +3,6 @@
 namespace sudsholm {
 namespace {
 
-using Check = std::function<bool(const Player&)>;
-
 constexpr int binned = 254;
 constexpr float tool_row_top = 200;
 constexpr Point bin_mouth{150, 200};
@@ -44,20 +42,8 @@ struct Targets {
     }
 };
 
-Check has_shown(const char* particles) {
-    return [particles](const Player& player) { return player.has(particles); };
-}
-
-Check is_hidden(const char* picture, int nth = 0) {
-    return [=](const Player& player) { return !player.node(picture, nth).visible; };
-}
-
 Check has_faded(const char* picture, int nth = 0) {
     return [=](const Player& player) { return player.node(picture, nth).opacity == 0; };
-}
-
-Move tap(const char* name, Seconds lead_in, const std::string& picture, Check done) {
-    return {name, lead_in, [picture](Player& player) { player.tap(player.spot_on(picture)); }, std::move(done)};
 }
 
 Move bin_all(const char* name, Seconds lead_in, Targets rubbish) {
@@ -115,10 +101,6 @@ Move sow(const char* name, int packet, std::size_t spots_left) {
             marks.at_most(spots_left)};
 }
 
-Move watch(const char* name, Seconds lead_in, Check done) {
-    return {name, lead_in, [](Player&) {}, std::move(done)};
-}
-
 }  // namespace
 
 Solution garden_solution() {
@@ -134,8 +116,8 @@ Solution garden_solution() {
     };
     return {
         bin_all("rubbish", 2s, {"garden_dustbin_dust_%d.png", false}),
-        tap("tree", 2s, "_garden_tayer.png", has_shown("final_pa_leaf_big.plist")),
-        rub("rake", 7s, "garden_mop_thumb.png", {{782, 318}}, has_shown("star_blink_star.plist")),
+        tap("tree", 2s, "_garden_tayer.png", made("final_pa_leaf_big.plist")),
+        rub("rake", 7s, "garden_mop_thumb.png", {{782, 318}}, made("star_blink_star.plist")),
         tap("sweep", 1s, "garden_mop.png", is_hidden("LIEF_BG.png")),
         tap("dustpan", 3700ms, "garden_supadi_with_lief.png", is_emptied),
         rub("sand", 3500ms, "garden_send_tool_thumb.png", {{560, 317}, {720, 317}}, has_faded("garden_send.png")),
@@ -155,7 +137,7 @@ Solution garden_solution() {
         tear("sunflower-packet", 4900ms, 3),
         sow("sunflower", 3, 0),
         {"watering", 4900ms, bring("garden_big_bg_shower.png", dry_spots, behind_rose), dry_spots.at_most(0)},
-        watch("growth", 6s, has_shown("paperparticle.plist")),
+        watch("growth", 6s, made("paperparticle.plist")),
         press_next_button(3s),
     };
 }

@@ -5,8 +5,6 @@
 namespace sudsholm {
 namespace {
 
-using Check = std::function<bool(const Player&)>;
-
 constexpr int in_use = 254;
 constexpr int done = 253;
 constexpr Point dryer_nozzle{-70, 80};
@@ -24,30 +22,14 @@ struct Things {
     }
 };
 
-Check is_marked(const char* picture, int mark) {
-    return [=](const Player& player) { return player.node(picture).opacity == mark; };
-}
-
-Check is_hidden(const char* picture) {
-    return [=](const Player& player) { return !player.node(picture).visible; };
-}
-
-Move tap_on(const char* name, Seconds lead_in, const char* picture, Check tapped) {
-    return {name, lead_in, [=](Player& player) { player.tap(player.spot_on(picture)); }, std::move(tapped)};
-}
-
 Move drag_all(const char* name, Seconds lead_in, Things things,
               const std::function<Point(const Player&, int)>& target) {
-    const auto next_number = [things](const Player& player) {
-        int number = 1;
-        while (number <= things.count && player.node(formatted(things.pattern, number)).opacity == done) ++number;
-        return number;
-    };
-    const auto act = [=](Player& player) {
-        const int number = next_number(player);
-        player.drag(player.spot_on(formatted(things.pattern, number)), target(player, number));
-    };
-    return {name, lead_in, act, [=](const Player& player) { return next_number(player) > things.count; }};
+    return one_by_one(
+        name, lead_in, 1, things.count,
+        [=](Player& player, int number) {
+            player.drag(player.spot_on(formatted(things.pattern, number)), target(player, number));
+        },
+        [=](const Player& player, int number) { return is_marked(formatted(things.pattern, number), done)(player); });
 }
 
 Move throw_all(const char* name, Seconds lead_in, Things things, Point bin_mouth) {
@@ -87,28 +69,28 @@ Move spray_stains(Seconds lead_in) {
 
 Solution kitchen_solution() {
     return {
-        tap_on("dog", 600ms, "sleeping_dog_animation.json", is_hidden("sleeping_dog_animation.json")),
+        tap("dog", 600ms, "sleeping_dog_animation.json", is_hidden("sleeping_dog_animation.json")),
         throw_all("green-rubbish", 5100ms, {"green_dust_item_%d.png", 6}, {80, 195}),
         throw_all("blue-rubbish", 1100ms, {"blue_dust_item_%d.png", 6}, {745, 195}),
         rub_over("mop", 3s, "kitchen_mop_thumb.png", Things{"mop_whater_%d.png", 4}.pictures()),
         rub_over("towel", 3s, "kitchen_towel_thumb.png", Things{"wall_dust_%d.png", 4, 2}.pictures()),
         spray_stains(2600ms),
         rub_over("brush", 4200ms, "whater_dust_brush_thumb.png", {"whater_bottle_drop.png"}),
-        tap_on("fridge", 2100ms, "small_fridge.png", is_marked("small_fridge.png", in_use)),
-        tap_on("open-upper-door", 1200ms, "fridge_dore_up_close.png", is_marked("fridge_dore_up_close.png", in_use)),
-        tap_on("open-lower-door", 800ms, "fridge_dore_down_close.png", is_marked("fridge_dore_down_close.png", in_use)),
+        tap("fridge", 2100ms, "small_fridge.png", is_marked("small_fridge.png", in_use)),
+        tap("open-upper-door", 1200ms, "fridge_dore_up_close.png", is_marked("fridge_dore_up_close.png", in_use)),
+        tap("open-lower-door", 800ms, "fridge_dore_down_close.png", is_marked("fridge_dore_down_close.png", in_use)),
         throw_all("dirty-fruit", 2100ms, {"durty_fruit_%d.png", 6}, {195, 252}),
         rub_over("ice", 2s, "drayer_thumb.png", Things{"ice_%d.png", 5}.pictures(), 84, dryer_nozzle),
         drag_all(
             "clean-fruit", 3s, {"clin_fruit_%d.png", 8},
             [](const Player& player, int number) { return player.spot_on(formatted("shadow_fruit_%d.png", number)); }),
-        tap_on("close-upper-door", 1700ms, "fridge_dore_up_open.png", is_hidden("fridge_dore_up_open.png")),
-        tap_on("close-lower-door", 800ms, "fridge_dore_down_open.png", is_hidden("fridge_dore_down_open.png")),
-        tap_on("close-fridge", 800ms, "fridge_dore_up_close.png", is_hidden("big_fridge_black_page.png")),
-        tap_on("basin", 2200ms, "wash_basin.png", is_marked("wash_basin.png", in_use)),
+        tap("close-upper-door", 1700ms, "fridge_dore_up_open.png", is_hidden("fridge_dore_up_open.png")),
+        tap("close-lower-door", 800ms, "fridge_dore_down_open.png", is_hidden("fridge_dore_down_open.png")),
+        tap("close-fridge", 800ms, "fridge_dore_up_close.png", is_hidden("big_fridge_black_page.png")),
+        tap("basin", 2200ms, "wash_basin.png", is_marked("wash_basin.png", in_use)),
         rub_over("liquid", 2s, "wash_bottle_thumb.png", {"basin_likvit.png"}, 240),
         rub_over("foam", 3s, "wash_brush_thumb.png", {"kitchen_bubble.png"}, 20),
-        tap_on("tap", 2700ms, "tap.png", is_marked("tap.png", in_use)),
+        tap("tap", 2700ms, "tap.png", is_marked("tap.png", in_use)),
         press_next_button(10s),
     };
 }

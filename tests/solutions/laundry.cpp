@@ -10,7 +10,6 @@
 namespace sudsholm {
 namespace {
 
-using Check = std::function<bool(const Player&)>;
 using Test = std::function<bool(const Node&)>;
 
 constexpr int plain_clothes = 8;
@@ -37,20 +36,8 @@ Check at_least(int wanted, const char* pattern, const Test& test) {
     };
 }
 
-Check seen(const char* picture) {
-    return [picture](const Player& player) { return player.sees(picture); };
-}
-
-Check made(const char* picture) {
-    return [picture](const Player& player) { return player.has(picture); };
-}
-
 Check either(const Check& one, const Check& other) {
     return [=](const Player& player) { return one(player) || other(player); };
-}
-
-Move tap(const char* name, Seconds lead_in, const char* picture, Check done) {
-    return {name, lead_in, [picture](Player& player) { player.tap(player.spot_on(picture)); }, std::move(done)};
 }
 
 // Once its scene has been left, every move of it is done.
@@ -257,7 +244,6 @@ Solution drying_solution(Birds birds) {
     const Check round_over = seen("green_tub_up.png");
     const Check finished = made("paperparticle.plist");
     const Check has_shot = either(round_over, made("doneParticles.plist"));
-    const auto watch = [](Player&) {};
 
     Solution moves{
         {"hang", 4100ms, tend_line, at_least(garments, "cloth_thumb_%d.png", std::not_fn(is_shown))},
@@ -265,14 +251,14 @@ Solution drying_solution(Birds birds) {
         {"shoot", 800ms, fire, has_shot},
     };
     if (birds == Birds::one_left_alone) {
-        moves.insert(moves.end(), {{"dirt", 6s, watch, either(round_over, seen("cloth_durty.png"))},
+        moves.insert(moves.end(), {watch("dirt", 6s, either(round_over, seen("cloth_durty.png"))),
                                    {"first-round", 1500ms, tend_line, round_over},
                                    {"sort", 1s, tend_line, is_line_empty},
                                    {"hang-again", 2300ms, tend_line, seen("gun.png")}});
     }
     moves.insert(moves.end(), {{"last-round", 3s, tend_line, round_over},
                                {"take-down", 1s, tend_line, finished},
-                               {"to-the-board", 2s, watch, [](const Player&) { return false; }}});
+                               watch("to-the-board", 2s, [](const Player&) { return false; })});
     return within<Cloth_Dry_View>(moves);
 }
 

@@ -11,12 +11,6 @@ constexpr Point tray{512, 70};
 constexpr Point net_hoop{84, 20};
 constexpr Point mop_head{-25, -138};
 
-using Check = std::function<bool(const Player&)>;
-
-Check is_touched(const std::string& picture, int nth = 0) {
-    return [=](const Player& player) { return player.node(picture, nth).opacity != untouched; };
-}
-
 Check is_done_with(const char* thumb) {
     return [=](const Player& player) { return player.node(thumb).opacity == job_done; };
 }
@@ -26,29 +20,9 @@ Check is_mended(const char* broken) {
     return [=](const Player& player) { return !player.has(broken); };
 }
 
-Move watch(const char* name, Seconds lead_in, Check over) {
-    return {name, lead_in, [](Player&) {}, std::move(over)};
-}
-
-Move tap(const char* name, Seconds lead_in, const char* picture, Check done) {
-    return {name, lead_in, [=](Player& player) { player.tap(player.spot_on(picture)); }, std::move(done)};
-}
-
 Move open_repair(const char* name, Seconds lead_in, const char* broken) {
     return tap(name, lead_in, broken,
                [=](const Player& player) { return is_mended(broken)(player) || is_touched(broken)(player); });
-}
-
-// Has a go at the first of the numbers that is not done yet.
-Move one_by_one(const char* name, Seconds lead_in, int first, int last, const std::function<void(Player&, int)>& act,
-                const std::function<bool(const Player&, int)>& done) {
-    const auto next = [=](const Player& player) {
-        int number = first;
-        while (number <= last && done(player, number)) ++number;
-        return number;
-    };
-    return {name, lead_in, [=](Player& player) { act(player, next(player)); },
-            [=](const Player& player) { return next(player) > last; }};
 }
 
 Move put_away(const char* name, Seconds lead_in, const char* things, int first, int last, Point mouth) {
@@ -132,7 +106,7 @@ Solution pool_solution() {
         tap("drain", 1100ms, "pool_buch.png",
             [](const Player& player) { return player.node("pool_whater_1.png").scale.x < 1; }),
         work("towel", 5600ms, "towel_thumb.png", {{500, 260}, {640, 260}}, 60),
-        tap("plug", 1600ms, "pool_buch.png", [](const Player& player) { return player.sees("pool_buch_up_bg.png"); }),
+        tap("plug", 1600ms, "pool_buch.png", seen("pool_buch_up_bg.png")),
         tap("shower", 1600ms, "shower_thumb.png", is_touched("shower_thumb.png")),
         watch("refill", 6s, is_done_with("shower_thumb.png")),
         {"mop", 1600ms, mop, is_done_with("pool_view_mop_thumb.png")},

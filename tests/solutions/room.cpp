@@ -25,13 +25,9 @@ struct Things {
 };
 
 Move put_all_away(const char* name, Seconds lead_in, Things things, const std::function<void(Player&, int)>& put) {
-    const auto next_number = [things](const Player& player) {
-        int number = 1;
-        while (number <= things.count && is_put_away(player, formatted(things.placed, number))) ++number;
-        return number;
-    };
-    return {name, lead_in, [=](Player& player) { put(player, next_number(player)); },
-            [=](const Player& player) { return next_number(player) > things.count; }};
+    return one_by_one(name, lead_in, 1, things.count, put, [things](const Player& player, int number) {
+        return is_put_away(player, formatted(things.placed, number));
+    });
 }
 
 Move drag_all(const char* name, Seconds lead_in, Things things,
@@ -41,13 +37,7 @@ Move drag_all(const char* name, Seconds lead_in, Things things,
     });
 }
 
-Move tap_open(const char* name, Seconds lead_in, const char* picture) {
-    return {name, lead_in, [picture](Player& player) { player.tap(player.spot_on(picture)); },
-            [picture](const Player& player) { return is_put_away(player, picture); }};
-}
-
-Move rub_away(const char* name, Seconds lead_in, const std::vector<Point>& spots,
-              std::function<bool(const Player&)> clean) {
+Move rub_away(const char* name, Seconds lead_in, const std::vector<Point>& spots, Check clean) {
     const auto act = [=](Player& player) {
         player.press(tool_slot);
         player.rub(spots, 270, [&] { return clean(player); });
@@ -73,20 +63,18 @@ Solution room_solution() {
         drag_all(
             "shelf", 7300ms, {"toy_%d.png", "toy_%d.png", 3},
             [](const Player& player, int number) { return player.spot_on(formatted("shadow_toy_%d.png", number)); }),
-        tap_open("notice-board", 7300ms, "notice_board_dust_bg.png"),
-        rub_away("dusting", 2300ms, {{420, 480}, {510, 540}, {600, 440}},
-                 [](const Player& player) { return !player.node("notice_board_dust_bg.png").visible; }),
-        tap_open("pencil-spot", 3700ms, "pencil_bg.png"),
+        tap("notice-board", 7300ms, "notice_board_dust_bg.png", is_touched("notice_board_dust_bg.png")),
+        rub_away("dusting", 2300ms, {{420, 480}, {510, 540}, {600, 440}}, is_hidden("notice_board_dust_bg.png")),
+        tap("pencil-spot", 3700ms, "pencil_bg.png", is_touched("pencil_bg.png")),
         drag_all("pencils", 4200ms, {"thumb_pencil_%d.png", "use_pencil_%d.png", 7},
                  [](const Player&, int number) { return pencil_places.at(number - 1); }),
         drag_all("pencil-box", 2600ms, {"popup_pencil_cover_box.png", "popup_pencil_cover_box.png", 1},
                  [](const Player&, int) {
                      return Point{600, 342};
                  }),
-        tap_open("shape-spot", 3600ms, "shape_bg.png"),
+        tap("shape-spot", 3600ms, "shape_bg.png", is_touched("shape_bg.png")),
         put_all_away("shapes", 3s, {"shape_panel_item_%d.png", "shape_us_item_%d.png", 6}, place_offered_shape),
-        rub_away("floor", 4s, {{305, 139}, {545, 120}, {848, 77}, {673, 73}},
-                 [](const Player& player) { return player.sees("next_butoon.png"); }),
+        rub_away("floor", 4s, {{305, 139}, {545, 120}, {848, 77}, {673, 73}}, seen("next_butoon.png")),
         press_next_button(8s),
     };
 }

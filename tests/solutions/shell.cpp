@@ -6,19 +6,17 @@
 namespace sudsholm {
 
 Solution shell_solution() {
-    const auto press_play = [](Player& player) { player.tap(player.spot_on("play_button.png")); };
     return {
-        {"filling", 5s, [](Player&) {}, [](const Player& player) { return player.sees("play_button.png"); }},
-        {"loaded", 1s, press_play, [](const Player& player) { return !player.is_in<Loading_Screen>(); }},
-        {"title", 2s, press_play, [](const Player& player) { return player.is_in<Level_Screen>(); }},
+        watch("filling", 5s, seen("play_button.png")),
+        tap("loaded", 1s, "play_button.png", std::not_fn(&Player::is_in<Loading_Screen>)),
+        tap("title", 2s, "play_button.png", &Player::is_in<Level_Screen>),
     };
 }
 
 Solution interstitial_solution() {
-    const auto sit_still = [](Player&) {};
     return {
-        {"interstitial", 9s, sit_still, [](const Player& player) { return !player.is_in<Loading_AD>(); }},
-        {"tiles", 400ms, sit_still, [](const Player&) { return !game_loop().is_changing_scene(); }},
+        watch("interstitial", 9s, std::not_fn(&Player::is_in<Loading_AD>)),
+        watch("tiles", 400ms, [](const Player&) { return !game_loop().is_changing_scene(); }),
     };
 }
 

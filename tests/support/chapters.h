@@ -1,7 +1,7 @@
 // The solutions, in playing order.
 #pragma once
 
-#include "support/solution.h"
+#include "support/moves.h"
 
 namespace sudsholm {
 

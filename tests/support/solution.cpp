@@ -1,6 +1,5 @@
 #include "support/solution.h"
 
-#include "screens/interstitial.h"
 #include "support/wild_input.h"
 
 namespace sudsholm {
@@ -77,11 +76,6 @@ void play_with_interruptions(Player& player, const Solution& solution, std::uint
         }
         play(player, move);
     }
-}
-
-Move press_next_button(Seconds lead_in) {
-    return {"next", lead_in, [](Player& player) { player.tap(player.spot_on("next_butoon.png")); },
-            [](const Player& player) { return player.is_in<Loading_AD>(); }};
 }
 
 }  // namespace sudsholm

@@ -10,6 +10,8 @@
 
 namespace sudsholm {
 
+using Check = std::function<bool(const Player&)>;
+
 struct Move {
     // Also names its snapshots.
     std::string name;
@@ -18,7 +20,7 @@ struct Move {
     // One go at it from whatever state things are in, such as dragging the next piece. It may be cut short at any step.
     std::function<void(Player&)> act;
     // Once true, it stays true.
-    std::function<bool(const Player&)> done;
+    Check done;
 };
 
 using Solution = std::vector<Move>;
@@ -33,8 +35,5 @@ void play_up_to(Player& player, const Solution& solution, const std::string& nam
 
 // As `play`, but at random moments a burst of wild input cuts in.
 void play_with_interruptions(Player& player, const Solution& solution, std::uint32_t seed);
-
-// The last move of most solutions.
-Move press_next_button(Seconds lead_in);
 
 }  // namespace sudsholm

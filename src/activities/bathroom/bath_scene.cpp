@@ -20,11 +20,6 @@ void preload_sounds() {
                      "towel_face_clean.mp3",  "well_done.mp3",    "wonderful.mp3"});
 }
 
-void click() {
-    audio().pause_effects();
-    audio().play("general_button3.mp3");
-}
-
 }  // namespace
 
 BathScene::BathScene() {
@@ -62,11 +57,11 @@ void BathScene::add_buttons() {
 void BathScene::press_buttons() {
     if (level_button->holds(touch_point)) ask_to_leave_with_music(*this);
     if (more_games_button->holds(touch_point)) {
-        click();
+        click_alone();
         Vintaro::showMoreApps();
     }
     if (next_button->holds(touch_point)) {
-        click();
+        click_alone();
         go_on_from(Activity::bathroom);
     }
 }

@@ -8,11 +8,6 @@
 
 namespace sudsholm::bathroom {
 
-// Holds things that slide or grow together, and leaves all touches to the scene.
-class Sheet : public Layer {
-    bool takes_touch(Point) const override { return false; }
-};
-
 struct PanelRow {
     Point parked_at;
     const char* frame;

@@ -73,9 +73,8 @@ void BathScene::particle(Reward reward, Point at) {
 }
 
 void BathScene::celebrate() {
-    constexpr Point top_of_screen{512, 768};
     audio().stop_effects();
-    burst(*this, "paperparticle.plist", top_of_screen, {.z = particle_z, .duration = 1s});
+    burst(*this, "paperparticle.plist", top_centre, {.z = particle_z, .duration = 1s});
     audio().play("cheer.mp3");
     next_button->run(move_to({963, 48}, 500ms, Ease::back_in));
     next_button->run(pulse(0.9, 300ms));

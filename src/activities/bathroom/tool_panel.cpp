@@ -50,8 +50,7 @@ void BathScene::take_tool() {
     tool->sprite->scale = 1;
     audio().play("fill_up_bar.mp3");
     // Silent until the tool meets something to work on.
-    tool_sound = audio().loop(tool->row->sound);
-    audio().pause(tool_sound);
+    tool_sound = audio().loop_paused(tool->row->sound);
 }
 
 bool BathScene::is_tool_in_hand() const {
@@ -99,7 +98,7 @@ void BathScene::return_tool() {
     Sprite& thumb = *tool->panel->thumb;
     if (tool->spray) tool->spray->hide();
     soundcall(Sound::fly_back);
-    tool->sprite->run(scale_to(0.2, flight_time).with(move_to(thumb.position, flight_time)).then(vanish()));
+    tool->sprite->run(zoom_to(0.2, thumb.position, flight_time).then(vanish()));
     thumb.after(flight_time, appear());
 }
 

@@ -7,6 +7,8 @@ namespace sudsholm {
 
 void open_exit_popup(Layer& activity) {
     activity.add<Exit_PopUp_view>({}, {.z = 100});
+    // A finger that went on rubbing under the popup could start a sound that nothing would end.
+    game_loop().input().cancel();
 }
 
 void ask_to_leave(Layer& activity) {
@@ -17,11 +19,15 @@ void ask_to_leave(Layer& activity) {
 }
 
 void ask_to_leave_with_music(Layer& activity) {
-    audio().pause_effects();
     open_exit_popup(activity);
     // After the popup has stopped all effects, or the click would not be heard.
     audio().play("general_button3.mp3");
     game_loop().pause();
+}
+
+void click_alone() {
+    audio().pause_effects();
+    audio().play("general_button3.mp3");
 }
 
 void go_on_from(Activity finished) {

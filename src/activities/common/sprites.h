@@ -48,6 +48,14 @@ std::optional<int> last_under(Point point, const Sprites& sprites, Mark mark) {
     return {};
 }
 
+// Where a sprite stands in a queue that those before it leave as they get the mark.
+template <typename Sprites, typename Mark>
+int place_in_queue(int index, const Sprites& sprites, Mark gone) {
+    int ahead = 0;
+    for (int i = 0; i < index; ++i) ahead += sprites[i]->is(gone) ? 0 : 1;
+    return ahead;
+}
+
 template <typename Sprites, typename Mark>
 bool all_marked(const Sprites& sprites, Mark mark) {
     for (const Node* sprite : sprites) {

@@ -21,7 +21,7 @@ void Garden_Clean_View::add_flower_bed() {
 }
 
 void Garden_Clean_View::add_bed_popup() {
-    bed_popup = add<Popup>(popup_origin, {.scale = 0});
+    bed_popup = add<Sheet>(popup_origin, {.scale = 0});
     bed_popup->add_sprite("_garden_flower_big_bg.png", screen_centre);
     flower_spots = add_sprites(*bed_popup, "garden_big_bg_flower_shadow.png", bed_spots);
     planting_holes = add_sprites(*bed_popup, "garden_big_bg_flower_dig.png", bed_spots, {.opacity = 0});
@@ -79,7 +79,7 @@ void Garden_Clean_View::drag_bed_rubbish() {
     dismiss(*bin_pointer);
     piece.stop_actions();
     piece.position = {148.73, 247.2};
-    piece.run(move_to({137.01, 140}, 500ms).with(scale_to(0, 500ms)).then(delay(100ms)).then(go_on()));
+    piece.run(zoom_to(0, {137.01, 140}, 500ms).then(delay(100ms)).then(go_on()));
 }
 
 void Garden_Clean_View::release_bed_rubbish() {

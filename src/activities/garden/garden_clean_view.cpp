@@ -52,7 +52,7 @@ void preload_sounds() {
                      "gate_close.mp3",
                      "close_popup.mp3",
                      "Effect_seed.mp3"});
-    for (const char* clip : praise_clips) audio().preload({clip});
+    audio().preload(praise_clips);
 }
 
 }  // namespace
@@ -103,8 +103,7 @@ void Garden_Clean_View::press_buttons() {
     }
     if (level_button->holds(touch_point)) ask_to_leave_with_music(*this);
     if (next_button->holds(touch_point)) {
-        audio().pause_effects();
-        audio().play("general_button3.mp3");
+        click_alone();
         go_on_from(Activity::garden);
     }
 }
@@ -145,15 +144,15 @@ Particles* Garden_Clean_View::raise_dust(Point at, const Burst& how) {
     return burst(*this, "dust_bin_pa_black1111111.plist", at, how);
 }
 
-void Garden_Clean_View::open_popup(Popup& popup) {
+void Garden_Clean_View::open_popup(Sheet& popup) {
     next_stage();
     dismiss(*hint_hand);
-    popup.run(move_to({}, 500ms).with(scale_to(1, 500ms)).then(go_on()));
+    popup.run(zoom_to(1, {}, 500ms).then(go_on()));
 }
 
-void Garden_Clean_View::close_popup(Popup& popup, Point into) {
+void Garden_Clean_View::close_popup(Sheet& popup, Point into) {
     next_stage();
-    popup.run(move_to(into, 500ms).with(scale_to(0, 500ms)).then(go_on()));
+    popup.run(zoom_to(0, into, 500ms).then(go_on()));
 }
 
 }  // namespace sudsholm

@@ -25,10 +25,6 @@ private:
     // The effects that are played a moment after their animation has begun.
     enum class Cue { bin_leaves = 1, flies_in = 2, swept = 3, emptied = 4, earth_lands = 6, repaired = 8 };
 
-    // A close-up that zooms out of a point of the garden. Its touches are the garden's.
-    class Popup : public Layer {
-        bool takes_touch(Point) const override { return false; }
-    };
     // Where the bar stands with a thumb in its well, and where it waits off the screen.
     struct BarSide {
         Point place;
@@ -75,8 +71,8 @@ private:
     void praise_after(Seconds wait = 0s);
     void scatter_stars(const char* particles, Seconds duration = 1s);
     Particles* raise_dust(Point at, const Burst& how);
-    void open_popup(Popup& popup);
-    void close_popup(Popup& popup, Point into);
+    void open_popup(Sheet& popup);
+    void close_popup(Sheet& popup, Point into);
 
     // stage.cpp: the way from each touch and each stage to its task
     void touch_down(Point point) override;
@@ -289,7 +285,7 @@ private:
     Sprite* icon_dust;
     Sprite* loose_seat;
     Sprite* garden_seesaw;
-    Popup* seesaw_popup;
+    Sheet* seesaw_popup;
     Sprite* broken_seesaw;
     Sprite* seat_slot;
     Sprite* seesaw_dust;
@@ -303,7 +299,7 @@ private:
     std::array<Sprite*, 3> bed_openers;
     std::array<Sprite*, 4> garden_flower_shadows;
     std::array<Sprite*, 4> garden_flowers;
-    Popup* bed_popup;
+    Sheet* bed_popup;
     BedSprites flower_spots;
     BedSprites planting_holes;
     BedSprites bed_rubbish;

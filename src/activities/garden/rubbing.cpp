@@ -53,8 +53,7 @@ void Garden_Clean_View::take_rubbing_tool() {
     const bool has_popped_up = rubbing.thumb->scale == Scale{1};
     if (!has_popped_up || !take(*rubbing.thumb, rubbing.take_sound)) return;
     audio().stop(tool_sound);
-    tool_sound = audio().loop(rubbing.rub_sound);
-    audio().pause(tool_sound);
+    tool_sound = audio().loop_paused(rubbing.rub_sound);
     dismiss(*hint_hand);
     rubbing.thumb->run(scale_to(0, 200ms));
     steady(*rubbing.tool);

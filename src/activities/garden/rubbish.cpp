@@ -17,13 +17,6 @@ Action fall_into_bin() {
     return hop.then(move_to(above_bin + Point{-20, -90}, 200ms)).then(vanish());
 }
 
-Action gulp() {
-    const auto stretch = [](float height, float lean) {
-        return scale_to({1, height}, 200ms).with(rotate_to(lean, 200ms));
-    };
-    return stretch(1.1F, -2).then(stretch(1.2F, 0)).then(stretch(1.1F, 2)).then(stretch(1, 0));
-}
-
 }  // namespace
 
 void Garden_Clean_View::add_rubbish() {
@@ -69,7 +62,7 @@ void Garden_Clean_View::drag_rubbish() {
     bin_pointer->hide();
     piece.position = above_bin;
     piece.run(fall_into_bin().then(go_on()));
-    bin->run(gulp());
+    bin->run(wobble());
 }
 
 void Garden_Clean_View::drop_rubbish(Sprite& piece) {

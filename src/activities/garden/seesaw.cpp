@@ -22,7 +22,7 @@ void Garden_Clean_View::add_seesaw() {
 }
 
 void Garden_Clean_View::add_seesaw_popup() {
-    seesaw_popup = add<Popup>(popup_origin, {.scale = 0});
+    seesaw_popup = add<Sheet>(popup_origin, {.scale = 0});
     seesaw_popup->add_sprite("_garden_seasow_popup.png", screen_centre);
     broken_seesaw = seesaw_popup->add_sprite("garden_popup_seasow_cut.png", {649.01, 421.2});
     seat_slot = seesaw_popup->add_sprite("garden_popup_seasow_shadow.png", {367.77, 344.4});

@@ -31,8 +31,6 @@ void Garden_Clean_View::touch_down(Point point) {
 }
 
 void Garden_Clean_View::touch_move(Point point) {
-    // A finger that was down when the exit popup opened could start a sound that nothing would end.
-    if (game_loop().is_paused()) return;
     touch_point = point;
     switch (stage) {
         case Stage::rubbish_held: return drag_rubbish();

@@ -49,10 +49,6 @@ bool thicken(Sprite& soap, const Sprite& tool, const Gain& gain) {
     return true;
 }
 
-Action zoom(Scale size, Point place) {
-    return scale_to(size, 1s).with(move_to(place, 1s));
-}
-
 }  // namespace
 
 const kitchen_view::Dock kitchen_view::basin_dock{{184, 333}, {171, 235}, {186, 165}};
@@ -100,10 +96,10 @@ void kitchen_view::open_basin_popup() {
     click();
     wash_basin->mark(Mark::in_use);
     basin_popup->run(scale_to(1, 1s));
-    basin->run(zoom(1, {602, 304}));
-    basin_dust->run(zoom(1, {603, 303}));
-    basin_liquid->run(zoom(1, {596, 298}));
-    tap->run(zoom(1, {595, 376}));
+    basin->run(zoom_to(1, {602, 304}, 1s));
+    basin_dust->run(zoom_to(1, {603, 303}, 1s));
+    basin_liquid->run(zoom_to(1, {596, 298}, 1s));
+    tap->run(zoom_to(1, {595, 376}, 1s));
 
     park_bar({-50, 333}, {-50, 235}, basin_popup->z() + 1);
     bring_tool(*wash_bottle_thumb, basin_dock, 1s);
@@ -163,7 +159,7 @@ void kitchen_view::open_tap() {
 
 void kitchen_view::close_basin_popup() {
     audio().play("pop_up_close.mp3");
-    run_on({basin_popup, basin, tap}, zoom(0, screen_centre));
+    run_on({basin_popup, basin, tap}, zoom_to(0, screen_centre, 1s));
 }
 
 }  // namespace sudsholm

@@ -1,6 +1,5 @@
 // Fresh fruit is dragged onto its shadows on the shelves. It queues in a panel that shows four at a time.
 
-#include <algorithm>
 #include <utility>
 
 #include "activities/common/rewards.h"
@@ -43,8 +42,7 @@ void kitchen_view::offer_clean_fruit() {
 
 // Its place in the queue, wherever it is at the moment. From the fifth on they wait below the screen.
 int kitchen_view::slot_of(int fruit) const {
-    const auto is_queuing = [](const Sprite* ahead) { return !ahead->is(Mark::done); };
-    return static_cast<int>(std::ranges::count_if(std::span(clean_fruits).first(fruit), is_queuing));
+    return place_in_queue(fruit, clean_fruits, Mark::done);
 }
 
 void kitchen_view::pick_clean_fruit() {

@@ -25,11 +25,11 @@ constexpr Point hint_to_close_lower_door{411, 134};
 constexpr Point hint_to_close_popup{558, 363};
 
 Action grow(const Places& part) {
-    return appear().then(scale_to(1, 1s).with(move_to(part.big, 1s)));
+    return appear().then(zoom_to(1, part.big, 1s));
 }
 
 Action shrink(const Places& part) {
-    return scale_to(small_and_hidden.scale, 1s).with(move_to(part.small, 1s)).then(vanish());
+    return zoom_to(small_and_hidden.scale, part.small, 1s).then(vanish());
 }
 
 }  // namespace

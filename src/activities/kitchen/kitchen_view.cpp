@@ -17,7 +17,7 @@ constexpr const char* button_sound = "button_touch.mp3";
 constexpr int button_z = 3;
 
 void preload_sounds() {
-    for (const char* clip : praise_clips) audio().preload({clip});
+    audio().preload(praise_clips);
     audio().preload({"P010_dog.mp3", "towel_face_clean.mp3", "airBlowerWorks.mp3", "Spray.mp3", "item_dust.mp3",
                      "Button_Drop_Sound.mp3", "salting.mp3", "pop_up_open.mp3", "pop_up_close.mp3", "rubbing_soap.mp3",
                      "shower.mp3", "coloring_selected.mp3", "woosh.mp3", "Claping.mp3", "cheer.mp3",

@@ -119,7 +119,7 @@ void kitchen_view::throw_in(Sprite& item, Point mouth, Point bottom) {
     item.set_z(bin_front_z - 1);
     item.position = mouth;
     const Action somersault = jump_to(mouth, 500ms, {.height = 50}).with(rotate_by(360, 500ms));
-    const Action sink = move_to(bottom, 500ms).with(scale_to(0, 500ms));
+    const Action sink = zoom_to(0, bottom, 500ms);
     item.run(somersault.then(sink).then(vanish()).then(move_to(parking_place, 100ms)));
 }
 

@@ -66,8 +66,7 @@ void kitchen_view::take_up(Sprite& thumb, Sprite& in_use) {
 // Its sound stays paused until it first meets dirt.
 void kitchen_view::take_up(const Tool& tool) {
     take_up(tool.thumb, tool.in_use);
-    tool.sound_id = audio().loop(tool.rub_sound);
-    audio().pause(tool.sound_id);
+    tool.sound_id = audio().loop_paused(tool.rub_sound);
 }
 
 void kitchen_view::put_back(Sprite& thumb, Sprite& in_use, Point home) {

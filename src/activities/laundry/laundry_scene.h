@@ -22,7 +22,6 @@ protected:
     static constexpr Seconds landing_time = 500ms;
     static constexpr Seconds return_time = 300ms;
     static constexpr int reward_global_z = 100;
-    static constexpr Point top_centre{512, 768};
     // The rotation of a hand that points straight down.
     static constexpr float downwards = -120;
 

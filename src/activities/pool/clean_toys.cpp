@@ -77,7 +77,7 @@ void Pool_Cleaning::celebrate() {
     stage = Stage::celebration;
     toy_panel->run(move_to(panel_away, 500ms, Ease::back_out));
     audio().play("win.mp3");
-    burst(*this, "paperparticle.plist", {512, 768});
+    burst(*this, "paperparticle.plist", top_centre);
 }
 
 }  // namespace sudsholm

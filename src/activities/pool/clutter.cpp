@@ -27,12 +27,4 @@ void Pool_Cleaning::hint_at_next(std::span<Sprite* const> items, std::span<const
     }
 }
 
-// A bin or a tub gulps.
-Action Pool_Cleaning::wobble() {
-    const auto pose = [](double height, float lean) {
-        return scale_to({1, height}, 200ms).with(rotate_to(lean, 200ms));
-    };
-    return pose(1.1, -2).then(pose(1.2, 0)).then(pose(1.1, 2)).then(pose(1, 0));
-}
-
 }  // namespace sudsholm

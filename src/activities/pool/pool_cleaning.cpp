@@ -15,7 +15,7 @@ constexpr std::array praise_clips{"excellent.mp3", "you_have_got_skills.mp3", "y
 
 void preload_sounds() {
     audio().preload({"popup_open.mp3", "mini_particles.mp3", "Tornado_small.mp3"});
-    for (const char* clip : praise_clips) audio().preload({clip});
+    audio().preload(praise_clips);
     audio().preload({"wonderful.mp3", "amazing.mp3", "well_done.mp3", "panel_come.mp3", "general_button3.mp3",
                      "water_out.mp3", "towel.mp3", "water_pouring.mp3", "button_tap.mp3", "Dustbin_jump.mp3", "win.mp3",
                      "wow.mp3"});
@@ -64,8 +64,7 @@ void Pool_Cleaning::add_buttons() {
 void Pool_Cleaning::press_buttons() {
     if (level_button->holds(touch_point)) ask_to_leave_with_music(*this);
     if (more_games_button->holds(touch_point)) {
-        audio().pause_effects();
-        click();
+        click_alone();
         Vintaro::showMoreApps();
     }
 }

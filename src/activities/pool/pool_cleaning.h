@@ -112,7 +112,6 @@ private:
     bool pick_clutter(std::span<Sprite* const> items, std::span<const Point> homes);
     void release_clutter();
     void hint_at_next(std::span<Sprite* const> items, std::span<const Point> homes);
-    static Action wobble();
 
     // rubbish.cpp
     void add_rubbish();

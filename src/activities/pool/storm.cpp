@@ -12,7 +12,7 @@ constexpr auto floating_balls = std::to_array<Point>({{334, 307}, {426, 353}, {5
 
 // The tornado and its dust take the same way, but for the corner by the chairs.
 Action sweep(Point corner) {
-    const Action touch_ground = scale_to(1, 1s).with(move_to({250, 428}, 1s));
+    const Action touch_ground = zoom_to(1, {250, 428}, 1s);
     return touch_ground.then(
         move_through({corner, {490, 300}, {730, 405}, {966, 320}, {980, 166}, {742, 90}, {280, 85}, {-200, 92}}, 1s));
 }

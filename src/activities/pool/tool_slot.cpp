@@ -51,8 +51,7 @@ bool Pool_Cleaning::is_bar_full() const {
 
 // It is silent until the tool rubs.
 void Pool_Cleaning::start_tool_sound() {
-    tool_sound = audio().loop("towel.mp3");
-    audio().pause(tool_sound);
+    tool_sound = audio().loop_paused("towel.mp3");
 }
 
 void Pool_Cleaning::pick_slot_tool(const ThumbedTool& tool) {

@@ -25,7 +25,7 @@ Action slide_in(Seconds wait) {
 }
 
 Action dive_from(Point start) {
-    return jump_to(start, 300ms, {.height = 50}).then(move_to({154, 58}, 500ms).with(scale_to(0, 500ms)));
+    return jump_to(start, 300ms, {.height = 50}).then(zoom_to(0, {154, 58}, 500ms));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Seven pencils come up through a tray of three rows, and each is dragged to its own place in the pencil cover.
 // Then the box is put over them.
 
-#include <algorithm>
-
 #include "activities/room/room_cleaning.h"
 
 namespace sudsholm {
@@ -66,8 +64,7 @@ void Room_Cleaning::open_pencil_popup() {
 
 // The tray holds the waiting pencils in number order, so a pencil's row is the count of those before it.
 int Room_Cleaning::row_of(int pencil) const {
-    const auto is_waiting = [](const Sprite* other) { return other->is(Mark::waiting); };
-    return static_cast<int>(std::ranges::count_if(std::span(tray_pencils).first(pencil), is_waiting));
+    return place_in_queue(pencil, tray_pencils, Mark::done);
 }
 
 void Room_Cleaning::drag_pencil() {

@@ -30,7 +30,7 @@ constexpr int button_z = 14;
 constexpr int particle_z = 15;
 
 void preload_sounds() {
-    for (const char* clip : praise_clips) audio().preload({clip});
+    audio().preload(praise_clips);
     audio().preload({"tools_move_sound.mp3", "Puppy_Dog_Barking.mp3", "popup_close.mp3", "cheer.mp3", "particle.mp3",
                      "dog_smile.mp3", "panel_sound.mp3", "Button_Click_16.mp3", "tools_picked.mp3",
                      "item_pick_up_2.mp3", "popup_open.mp3", "vacuum_clean_back_to_place.mp3", "item_dust.mp3",

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <array>
 
 #include "support/chapters.h"
@@ -25,31 +24,24 @@ constexpr auto items = std::to_array<Item>({{"big_item_3.png", "item_3_shadow.pn
                                             {"big_brush_3.png", "brush_3_shadow.png"},
                                             {"big_brush_1.png", "brush_1_shadow.png"}});
 
-bool is_finished(const Player& player, const char* picture) {
-    return player.node(picture).opacity == finished;
-}
-
 // Puts away what is still lying of the first `count` items.
 Move put_away(const char* name, Seconds lead_in, int count) {
-    const auto next_item = [](const Player& player) {
-        return std::ranges::find_if(items, [&](Item item) { return !is_finished(player, item.lying); });
+    const auto act = [](Player& player, int item) {
+        player.drag(player.spot_on(items[item].lying), player.spot_on(items[item].shadow));
     };
-    const auto act = [=](Player& player) {
-        const Item item = *next_item(player);
-        player.drag(player.spot_on(item.lying), player.spot_on(item.shadow));
-    };
-    return {name, lead_in, act, [=](const Player& player) { return next_item(player) - items.begin() >= count; }};
+    const auto done = [](const Player& player, int item) { return is_marked(items[item].lying, finished)(player); };
+    return one_by_one(name, lead_in, 0, count - 1, act, done);
 }
 
 // The plug's rest is a second sprite of the same picture.
 Move pull_plug(const char* name, const char* plug) {
     return {name, 1100ms,
             [plug](Player& player) { player.drag(player.spot_on(plug), player.spot_on(player.node(plug, 1))); },
-            [plug](const Player& player) { return is_finished(player, plug); }};
+            is_marked(plug, finished)};
 }
 
 Move work_with(const char* name, Seconds lead_in, const char* tool, Point thumb, const std::vector<Point>& spots) {
-    const auto done = [tool](const Player& player) { return is_finished(player, tool); };
+    const Check done = is_marked(tool, finished);
     const auto act = [=](Player& player) {
         player.press(thumb);
         player.rub(spots, 105, [&] { return done(player); });

@@ -73,7 +73,7 @@ void BathScene::add_basin_popup() {
 }
 
 void BathScene::touch_basin() {
-    if (tub_side_brush.sprite->is(Mark::done) && is_touching(*basin)) open_popup(basin_popup, *basin);
+    if (tub_side_brush.sprite->is(Mark::done) && can_take(*basin)) open_popup(basin_popup, *basin);
 }
 
 // The fade level stays where the brush has left it, so most of the dirt goes with the first splash.

@@ -110,7 +110,7 @@ void BathScene::use_tool() {
     }
 }
 
-bool BathScene::is_touching(const Sprite& thing) const {
+bool BathScene::can_take(const Sprite& thing) const {
     return thing.is(Mark::waiting) && thing.holds(touch_point);
 }
 

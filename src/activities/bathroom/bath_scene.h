@@ -19,6 +19,7 @@ public:
 private:
     static constexpr int item_count = 9;
     static constexpr int mop_dust_count = 7;
+    static constexpr int hint_count = 10;
 
     // bath_scene.cpp
     void touch_down(Point point) override;
@@ -28,7 +29,8 @@ private:
     void add_buttons();
     void press_buttons();
     void use_tool();
-    bool is_touching(const Sprite& thing) const;
+    // Whether the finger is on a thing that waits for it. The basin, the tub and the tap are taken once, by a tap.
+    bool can_take(const Sprite& thing) const;
     void take(Sprite& thing);
 
     // steps.cpp
@@ -46,6 +48,7 @@ private:
 
     // hints.cpp
     void add_hands();
+    void hide_hints();
     void hide_place_hands();
     void show_hint(Step step);
     void invite_tap(const Sprite& thing, Step hint);
@@ -121,7 +124,7 @@ private:
 
     Sprite* tub;
     Sprite* basin;
-    Sprite* hint_hand;
+    std::array<Sprite*, hint_count> hint_hands;
     std::array<Sprite*, place_count> place_hands;
     Sprite* level_button;
     Sprite* more_games_button;
@@ -138,6 +141,7 @@ private:
     // The spots' opacities, with their fractions.
     std::array<float, mop_dust_count> mop_dust_levels;
     Sprite* tub_side_dust;
+    float tub_side_dust_level = opaque;
     Panel floor_panel;
     Tool mop;
     Tool tub_side_brush;

@@ -38,6 +38,9 @@ constexpr auto dust_places = std::to_array<Point>(
 // The bar is all but full on the stroke that clears the last mess.
 constexpr float fade_per_mop_stroke = 2.5F;
 constexpr double bar_per_mop_stroke = 0.14;
+
+// The bar is full a little before the mud is gone.
+constexpr float fade_per_brush_stroke = 1;
 constexpr double bar_per_brush_stroke = 0.45;
 
 }  // namespace
@@ -66,9 +69,12 @@ void BathScene::mop_floor() {
 
 void BathScene::brush_tub_side() {
     wield(touch_point);
-    if (!tub_side_brush.sprite->meets(*tub_side_dust)) return;
-    rub(bar_per_brush_stroke);
-    if (--tub_side_dust->opacity == 0) finish_tool();
+    if (tub_side_dust_level == 0) {
+        finish_tool();
+    } else if (tub_side_brush.sprite->meets(*tub_side_dust)) {
+        fade(*tub_side_dust, tub_side_dust_level, fade_per_brush_stroke);
+        rub(bar_per_brush_stroke);
+    }
 }
 
 }  // namespace sudsholm::bathroom

@@ -53,7 +53,7 @@ void BathScene::add_floor_items() {
 
 void BathScene::take_items() {
     for (int item = 0; item < item_count; ++item) {
-        if (!is_touching(*floor_items[item])) continue;
+        if (!can_take(*floor_items[item])) continue;
         take(*floor_items[item]);
         place_hands[items[item].place]->show();
         item_shadows[item]->show();

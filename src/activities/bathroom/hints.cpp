@@ -1,6 +1,7 @@
-// One hand shows what to do next, and others where the item that is held belongs.
+// Hands show what to do next, and where the item that is held belongs.
 
-#include <algorithm>
+#include "activities/common/hints.h"
+
 #include <optional>
 
 #include "activities/bathroom/bath_scene.h"
@@ -47,9 +48,15 @@ Action slide(Point from, Point to) {
 }  // namespace
 
 void BathScene::add_hands() {
-    hint_hand = add_sprite(hand_picture, {}, {.visible = false});
+    for (int i = 0; i < hint_count; ++i) {
+        hint_hands[i] = add_sprite(hand_picture, hints[i].from, {.rotation = hints[i].rotation, .visible = false});
+    }
     place_hands = add_sprites(*this, hand_picture, place_hand_spots, {.rotation = pointing_down, .visible = false});
     for (Sprite* hand : place_hands) hand->run(hop(hand->position));
+}
+
+void BathScene::hide_hints() {
+    for (Sprite* hand : hint_hands) dismiss(*hand);
 }
 
 void BathScene::hide_place_hands() {
@@ -57,14 +64,16 @@ void BathScene::hide_place_hands() {
 }
 
 void BathScene::show_hint(Step step) {
-    const Hint& hint = *std::ranges::find(hints, step, &Hint::step);
-    hint_hand->position = hint.from;
-    hint_hand->rotation = hint.rotation;
-    hint_hand->show();
-    hint_hand->run(hint.to ? slide(hint.from, *hint.to) : hop(hint.from));
+    for (int i = 0; i < hint_count; ++i) {
+        const Hint& hint = hints[i];
+        if (hint.step != step) continue;
+        hint_hands[i]->position = hint.from;
+        hint_hands[i]->show();
+        hint_hands[i]->run(hint.to ? slide(hint.from, *hint.to) : hop(hint.from));
+    }
 }
 
-// A quick child has tapped the thing before its hint is due.
+// A quick child may have tapped the thing before its hint is due.
 void BathScene::invite_tap(const Sprite& thing, Step hint) {
     if (thing.is(Mark::waiting)) show_hint(hint);
 }

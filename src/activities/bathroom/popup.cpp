@@ -46,7 +46,7 @@ void BathScene::close_popup(Popup& popup, const Action& afterwards) {
 }
 
 void BathScene::take_plug(Popup& popup) {
-    if (!popup.is_open() || !is_touching(*popup.plug)) return;
+    if (!popup.is_open() || !can_take(*popup.plug)) return;
     take(*popup.plug);
     audio().play("fill_up_bar.mp3");
 }

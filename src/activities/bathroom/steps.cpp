@@ -1,7 +1,6 @@
 // What every task calls on: the way from one step to the next, the sounds and the rewards.
 
 #include "activities/bathroom/bath_scene.h"
-#include "activities/common/hints.h"
 #include "activities/common/rewards.h"
 
 namespace sudsholm::bathroom {
@@ -30,7 +29,7 @@ void BathScene::handponinter(Step step) {
         case Step::hint_basin: return invite_tap(*basin, step);
         case Step::hint_tub: return invite_tap(*tub, step);
         case Step::hint_tap: return invite_tap(*tub_tap, step);
-        case Step::hide_hint: return dismiss(*hint_hand);
+        case Step::hide_hint: return hide_hints();
         case Step::hide_place_hands: return hide_place_hands();
         default: return show_hint(step);
     }

@@ -48,6 +48,8 @@ void BathScene::take_tool() {
     if (!tool || !tool->sprite->is(Mark::waiting) || !tool->panel->thumb->holds(touch_point)) return;
     take(*tool->sprite);
     tool->sprite->scale = 1;
+    // The floor's thumb stays until the finger moves.
+    if (tool->panel != &floor_panel) tool->panel->thumb->hide();
     audio().play("fill_up_bar.mp3");
     // Silent until the tool meets something to work on.
     tool_sound = audio().loop_paused(tool->row->sound);

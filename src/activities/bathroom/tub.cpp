@@ -82,7 +82,7 @@ void BathScene::add_tub_popup() {
 }
 
 void BathScene::touch_tub() {
-    if (tool_stage != Stage::basin_done || !basin_popup.is_closed() || !is_touching(*tub)) return;
+    if (tool_stage != Stage::basin_done || !basin_popup.is_closed() || !can_take(*tub)) return;
     tool_stage = Stage::tub_plug;
     open_popup(tub_popup, *tub);
 }
@@ -93,7 +93,7 @@ void BathScene::offer_tub_shower() {
 }
 
 void BathScene::touch_tap() {
-    if (tool_stage != Stage::tub_done || !is_touching(*tub_tap)) return;
+    if (tool_stage != Stage::tub_done || !can_take(*tub_tap)) return;
     take(*tub_tap);
     tub_popup.panel.sheet->hide();
     audio().play("fill_up_bar.mp3");

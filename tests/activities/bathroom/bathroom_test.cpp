@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "screens/interstitial.h"
 #include "support/game_test.h"
 
@@ -38,6 +40,11 @@ protected:
         player.press(from);
         player.move(bare_wall);
         return player.sees(tool) && sprite(tool).position.x == bare_wall.x;
+    }
+    // Anywhere in its hop.
+    bool sees_hand_at(Point spot) const {
+        return std::ranges::any_of(
+            player.all(hand), [&](const Node* one) { return player.sees(*one) && distance(one->position, spot) < 11; });
     }
 };
 
@@ -142,12 +149,16 @@ TEST_F(Bathroom, AToolSoundsFromItsFirstRubUntilItIsLetGoAndKeepsItsProgress) {
     EXPECT_NEAR(player.bar("bathroom_progress_bar_up.png"), 1.4, 0.01);
 }
 
-TEST_F(Bathroom, TheStrokeThatCleansTheSideOfTheTubFinishesTheTask) {
+TEST_F(Bathroom, TheBasinOpensAfterTheMoveThatFollowsTheLastOfTheMud) {
     play_up_to("tub-side");
     player.press(floor_thumb);
     while (player.sees("bathroom_clean_up_bg_tub_dust.png")) player.move({680, 280});
     player.release();
+    player.tap(player.spot_on("bg_wash_basin.png"));
+    EXPECT_FALSE(player.sees("basin_popup_back_page.png"));
 
+    player.wait(300ms);
+    player.drag(floor_thumb, bare_wall);
     player.tap(player.spot_on("bg_wash_basin.png"));
     EXPECT_TRUE(player.sees("basin_popup_back_page.png"));
 }
@@ -161,6 +172,16 @@ TEST_F(Bathroom, APlugLetGoShortOfItsDishReturnsAndIsPointedOutAgain) {
     EXPECT_EQ(sprite("tub_durty_whater_buch.png").position, home);
     EXPECT_TRUE(player.sees("tub_durty_whater.png"));
     EXPECT_TRUE(player.sees(hand));
+}
+
+TEST_F(Bathroom, APopupsThumbIsGoneForAsLongAsTheFingerIsDown) {
+    play_up_to("basin-soap");
+    player.press(popup_thumb);
+    EXPECT_FALSE(player.sees("basin_progress_bar_liqvit_bottel_tool.png"));
+
+    player.release();
+    player.wait(400ms);
+    EXPECT_TRUE(player.sees("basin_progress_bar_liqvit_bottel_tool.png"));
 }
 
 TEST_F(Bathroom, AToolTakenAtTheFirstChanceStaysInHand) {
@@ -236,7 +257,7 @@ TEST_F(Bathroom, WhatIsTappedBeforeItsHintIsDueIsNotPointedOut) {
         hurry_through(tried.tapped);
         for (int step = 0; step < steps_in(3s); ++step) {
             player.step();
-            ASSERT_FALSE(player.sees(hand) && distance(sprite(hand).position, tried.hint) < 11) << tried.tapped;
+            ASSERT_FALSE(sees_hand_at(tried.hint)) << tried.tapped;
         }
     }
 }

@@ -132,16 +132,24 @@ TEST_F(Bathroom, AFloorToolWaitsForItsPanel) {
     EXPECT_TRUE(can_take("bathroom_clean_up_bg_tub_brush.png", floor_thumb));
 }
 
-TEST_F(Bathroom, AToolSoundsFromItsFirstRubUntilItIsLetGoAndKeepsItsProgress) {
+TEST_F(Bathroom, AToolSoundsFromItsFirstRubUntilItIsLetGo) {
     play_up_to("mop");
     ASSERT_TRUE(can_take(mop, floor_thumb));
     EXPECT_THAT(sounding(), Not(Contains("Mop_clean.mp3")));
-    for (int stroke = 0; stroke < 10; ++stroke) player.move({900, 200});
+    player.move({900, 200});
     EXPECT_THAT(sounding(), Contains("Mop_clean.mp3"));
 
     player.release();
-    player.wait(400ms);
     EXPECT_THAT(sounding(), Not(Contains("Mop_clean.mp3")));
+}
+
+TEST_F(Bathroom, AToolLetGoReturnsToItsThumbAndKeepsItsProgress) {
+    play_up_to("mop");
+    player.press(floor_thumb);
+    for (int stroke = 0; stroke < 10; ++stroke) player.move({900, 200});
+
+    player.release();
+    player.wait(400ms);
     EXPECT_FALSE(player.sees(mop));
     EXPECT_TRUE(player.sees("bathroom_clean_up_mop_thumb.png"));
     EXPECT_TRUE(player.sees(hand));

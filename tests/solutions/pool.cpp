@@ -3,7 +3,6 @@
 namespace sudsholm {
 namespace {
 
-constexpr int untouched = 255;
 constexpr int job_done = 253;
 constexpr Point bin_mouth{225, 475};
 constexpr Point tub_mouth{140, 150};
@@ -12,12 +11,12 @@ constexpr Point net_hoop{84, 20};
 constexpr Point mop_head{-25, -138};
 
 Check is_done_with(const char* thumb) {
-    return [=](const Player& player) { return player.node(thumb).opacity == job_done; };
+    return is_marked(thumb, job_done);
 }
 
 // A broken thing takes its whole picture again.
 Check is_mended(const char* broken) {
-    return [=](const Player& player) { return !player.has(broken); };
+    return std::not_fn(made(broken));
 }
 
 Move open_repair(const char* name, Seconds lead_in, const char* broken) {
@@ -85,7 +84,7 @@ void put_toy_back(Player& player, int number) {
 
 bool is_toy_back(const Player& player, int number) {
     const std::string toy = formatted("toy_us_%d.png", number);
-    return player.has(toy) && player.node(toy).opacity == job_done;
+    return player.has(toy) && is_marked(toy, job_done)(player);
 }
 
 bool has_panel_left(const Player& player) {
@@ -96,9 +95,8 @@ bool has_panel_left(const Player& player) {
 
 Solution pool_solution() {
     return {
-        watch("storm", 4500ms, [](const Player& player) { return !player.sees("small_ball_6.png"); }),
-        tap("dustbin", 1200ms, "pool_view_dustbin_up.png",
-            [](const Player& player) { return player.has("Done_sparkle.plist"); }),
+        watch("storm", 4500ms, std::not_fn(seen("small_ball_6.png"))),
+        tap("dustbin", 1200ms, "pool_view_dustbin_up.png", made("Done_sparkle.plist")),
         put_away("rubbish", 2100ms, "pool_view_dust_%d.png", 1, 7, bin_mouth),
         put_away("first-tub", 1600ms, "durty_toy_%d.png", 1, 2, tub_mouth),
         put_away("second-tub", 2100ms, "durty_toy_%d.png", 3, 6, tub_mouth),

@@ -31,7 +31,7 @@ void Pool_Cleaning::pull_plug() {
     click();
     audio().play("excellent.mp3");
     audio().loop("water_out.mp3");
-    park_hint_hand();
+    cancel_hint();
     drain_rim->hide();
     drain_plug->run(move_to(plug_on_edge, 500ms, Ease::out));
     water->run(scale_to(0, draining));
@@ -63,7 +63,7 @@ void Pool_Cleaning::put_plug_back() {
     stage = Stage::refill;
     click();
     audio().play("perfect.mp3");
-    park_hint_hand();
+    cancel_hint();
     drain_rim->show();
     drain_plug->run(move_to(plug_in_drain, 500ms, Ease::out));
     schedule_once(&Pool_Cleaning::Tool_Come, 1s);
@@ -74,7 +74,7 @@ void Pool_Cleaning::turn_on_shower() {
     shower.thumb->mark(Mark::in_use);
     click();
     pouring_sound = audio().loop("water_pouring.mp3");
-    park_hint_hand();
+    cancel_hint();
     // The fresh water spreads from the middle.
     water->anchor = {0.5, 0.5};
     water->position = {595, 272};

@@ -19,11 +19,15 @@ void Pool_Cleaning::Pointer_movement() {
     trace(*hint_hand, hint_path.from, {hint_path.to}, hint_path.each_way);
 }
 
-// A hint that is still to come is dropped too: the child has been quicker, and it would point at nothing.
 void Pool_Cleaning::park_hint_hand() {
-    unschedule(&Pool_Cleaning::Pointer_movement);
     hint_hand->stop_actions();
     hint_hand->position = far_away;
+}
+
+// The child may have been quicker than the hint, which would then point at nothing.
+void Pool_Cleaning::cancel_hint() {
+    unschedule(&Pool_Cleaning::Pointer_movement);
+    park_hint_hand();
 }
 
 }  // namespace sudsholm

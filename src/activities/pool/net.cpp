@@ -17,7 +17,6 @@ constexpr auto ball_places = std::to_array<Point>({{981, 191},
                                                    {709, 100}});
 constexpr Point icon_place{115, 100};
 constexpr Point icon_away{-115, 100};
-constexpr float off_to_the_right = 1200;
 
 // From the middle of the net.
 constexpr Point hoop{84, 20};

@@ -68,6 +68,8 @@ private:
     };
 
     static constexpr Point far_away{20000, 20000};
+    // Where a finished tool flies to.
+    static constexpr float off_to_the_right = 1200;
     static constexpr auto toy_homes =
         std::to_array<Point>({{162, 290}, {161, 344}, {742, 481}, {586, 281}, {407, 281}, {783, 281}});
 
@@ -97,6 +99,8 @@ private:
     // Sets the hand going to and fro on the hint path.
     void Pointer_movement();
     void park_hint_hand();
+    // Parks the hand, and drops a hint that is still to come.
+    void cancel_hint();
 
     // storm.cpp
     void add_storm();
@@ -142,6 +146,7 @@ private:
     void add_slot_tools();
     // Brings the bar, and the tool that the stage calls for.
     void Tool_Come();
+    void bring_slot_tool(const ThumbedTool& tool, const Sprite& work);
     bool is_bar_full() const;
     void start_tool_sound();
     void pick_slot_tool(const ThumbedTool& tool);

@@ -192,7 +192,7 @@ void Pool_Cleaning::work_spanner(Repair& repair) {
     }
     if (repair.bolt_tight != std::array{true, true}) return;
     holding_part = false;
-    spanner.after(2s, move_to({1200, spanner.position.y}, 500ms));
+    spanner.after(2s, move_to({off_to_the_right, spanner.position.y}, 500ms));
     finish_repair(repair);
 }
 

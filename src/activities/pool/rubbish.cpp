@@ -10,6 +10,8 @@ namespace {
 constexpr auto homes =
     std::to_array<Point>({{513, 490}, {608, 499}, {958, 360}, {361, 482}, {782, 150}, {309, 164}, {691, 478}});
 constexpr Point dustbin_place{210, 440};
+constexpr Point over_bin{224, 480};
+constexpr Point into_bin{223, 490};
 constexpr Rect bin_mouth = Rect::from_corner({210, 473}, {30, 5});
 
 }  // namespace
@@ -28,7 +30,7 @@ void Pool_Cleaning::tap_dustbin() {
     dustbin->run(rotate_to(0, 500ms, Ease::back_in).with(jump_to(dustbin_place, 500ms, {.height = 100})));
     sparkle(dustbin_place);
     park_hint_hand();
-    hint_after(2s, {homes.front(), {224, 480}});
+    hint_after(2s, {homes.front(), over_bin});
 }
 
 void Pool_Cleaning::pick_rubbish() {
@@ -40,6 +42,7 @@ void Pool_Cleaning::drag_rubbish() {
     if (!held_clutter->box().meets(bin_mouth)) return;
     throw_away(*std::exchange(held_clutter, nullptr));
     if (!all_marked(rubbish, Mark::dealt_with)) return hint_at_next(rubbish, homes);
+    park_hint_hand();
     sparkle(dustbin_place);
     offer_first_tub();
 }
@@ -47,7 +50,7 @@ void Pool_Cleaning::drag_rubbish() {
 void Pool_Cleaning::throw_away(Sprite& piece) {
     audio().play("Dustbin_jump.mp3");
     piece.mark(Mark::dealt_with);
-    piece.run(spin_into(piece.position, {223, 490}).then(scale_to(0, 200ms)));
+    piece.run(spin_into(piece.position, into_bin).then(scale_to(0, 200ms)));
     dustbin->run(wobble());
     praise_soon();
 }

@@ -8,6 +8,7 @@ namespace {
 constexpr Point tile_place{677, 344};
 constexpr Point sparkle_place{653, 330};
 constexpr float tray_y = 73;
+constexpr float sunk_y = -100;
 
 // From the middle of each tool.
 constexpr Point blade_hub{42, -30};
@@ -41,7 +42,7 @@ void Pool_Cleaning::add_tile_popup() {
 void Pool_Cleaning::tap_cracked_tile() {
     if (!is_touching(*cracked_tile)) return;
     stage = Stage::tile_and_toys;
-    park_hint_hand();
+    cancel_hint();
     open_popup(*tile_popup, Ease::back_out);
     cutter.offer(500ms, tray_y);
 }
@@ -85,8 +86,8 @@ void Pool_Cleaning::cut() {
     if (!all_marked(cut_lines, Mark::dealt_with)) return;
 
     finish_tile_job(cutter, "well_done.mp3");
-    cutter.in_use->run(move_to({1200, touch_point.y}, 500ms).then(vanish()));
-    cutter_blade->run(move_to({1242, touch_point.y}, 500ms).then(vanish()));
+    cutter.in_use->run(move_to({off_to_the_right, touch_point.y}, 500ms).then(vanish()));
+    cutter_blade->run(move_to({off_to_the_right + blade_hub.x, touch_point.y}, 500ms).then(vanish()));
     remover.offer(500ms, tray_y);
 }
 
@@ -141,7 +142,7 @@ void Pool_Cleaning::finish_tile_job(const ThumbedTool& tool, const char* praise_
 void Pool_Cleaning::swap_tile_tool(const ThumbedTool& finished, const ThumbedTool& next) {
     finish_tile_job(finished, "great.mp3");
     finished.send_home();
-    finished.thumb->after(300ms, move_to({finished.thumb->position.x, -100}, 500ms).then(vanish()));
+    finished.thumb->after(300ms, move_to({finished.thumb->position.x, sunk_y}, 500ms).then(vanish()));
     next.offer(1s, tray_y);
 }
 

@@ -35,14 +35,21 @@ void Pool_Cleaning::add_slot_tools() {
 }
 
 void Pool_Cleaning::Tool_Come() {
-    const ThumbedTool& tool = stage == Stage::towel ? towel : stage == Stage::refill ? shower : mop;
-    const Sprite* work = stage == Stage::mop ? puddles.front() : pool_dirt;
+    switch (stage) {
+        case Stage::towel: return bring_slot_tool(towel, *pool_dirt);
+        case Stage::refill: return bring_slot_tool(shower, *pool_dirt);
+        case Stage::mop: return bring_slot_tool(mop, *puddles.front());
+        default: return;
+    }
+}
+
+void Pool_Cleaning::bring_slot_tool(const ThumbedTool& tool, const Sprite& work) {
     audio().play("panel_come.mp3");
     bar->percentage = 0;
     bar_back->run(come_to(back_place));
     bar->run(come_to(bar_place));
     tool.thumb->run(come_to(slot));
-    hint_after(500ms, {slot, work->position});
+    hint_after(500ms, {slot, work.position});
 }
 
 bool Pool_Cleaning::is_bar_full() const {

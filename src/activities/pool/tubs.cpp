@@ -10,6 +10,7 @@ namespace {
 constexpr Point tub_place{177, 100};
 constexpr Point tub_away{-177, 100};
 constexpr Point over_tub{163, 150};
+constexpr Point tub_bottom{154, 58};
 constexpr Point first_tub_splash{120, 160};
 constexpr Rect tub_mouth = Rect::from_corner({76, 138}, {100, 5});
 constexpr std::size_t toys_in_first_tub = 2;
@@ -25,7 +26,7 @@ Action slide_in(Seconds wait) {
 }
 
 Action dive_from(Point start) {
-    return jump_to(start, 300ms, {.height = 50}).then(zoom_to(0, {154, 58}, 500ms));
+    return jump_to(start, 300ms, {.height = 50}).then(zoom_to(0, tub_bottom, 500ms));
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ void Pool_Cleaning::drop_into(const Tub& tub, Sprite& toy) {
     toy.mark(Mark::dealt_with);
     toy.run(dive_from(toy.position).then(move_to(far_away, 500ms)));
     run_on({tub.back, tub.front}, wobble());
-    park_hint_hand();
+    cancel_hint();
     praise_soon();
 }
 

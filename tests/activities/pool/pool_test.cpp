@@ -98,6 +98,15 @@ TEST_F(Pool, TheHintGoesToTheFirstPieceThatIsLeft) {
     EXPECT_TRUE(sprite("pool_view_dust_2.png").holds(sprite("hand.png").position));
 }
 
+TEST_F(Pool, RubbishTouchedBeforeItsHintIsStillShownTheWayToTheBin) {
+    play_up_to("dustbin");
+    player.wait_until([this] { return player.sees("hand.png"); });
+    player.tap(player.spot_on("pool_view_dustbin_up.png"));
+    player.tap(player.spot_on("pool_view_dust_3.png"));
+    player.wait(3s);
+    EXPECT_TRUE(sprite("pool_view_dustbin_up.png").holds(sprite("hand.png").position));
+}
+
 TEST_F(Pool, APlugPulledBeforeItsHintLeavesNoHandOnTheDrain) {
     play_up_to("net");
     player.press(player.spot_on("pool_view_ball_net_icon.png"));

@@ -28,17 +28,23 @@ protected:
         player.move(to);
         player.release();
     }
-};
-
-TEST_F(Pool, PlaysToTheEnd) {
-    for_each_banner(Activity::pool, pool_solution(), [this] {
+    void expect_under_the_finger(const char* picture) const {
+        EXPECT_TRUE(player.sees(picture));
+        EXPECT_EQ(sprite(picture).position, player.finger());
+    }
+    void expect_celebration() const {
         EXPECT_TRUE(player.is_in<Pool_Cleaning>());
         EXPECT_TRUE(player.sees("paperparticle.plist"));
         EXPECT_EQ(std::ranges::count(sounds(), "win.mp3"), 1);
         EXPECT_THAT(sounding(), IsEmpty());
         EXPECT_FALSE(player.sees("hand.png"));
         EXPECT_EQ(Check_level, Activity::none);
+    }
+};
 
+TEST_F(Pool, PlaysToTheEnd) {
+    for_each_banner(Activity::pool, pool_solution(), [this] {
+        expect_celebration();
         player.tap(player.spot_on("level_butoon.png"));
         player.tap({900, 550});
         EXPECT_TRUE(player.is_in<Level_Screen>());
@@ -73,7 +79,7 @@ TEST_F(Pool, RubbishCaughtOnItsWayHomeStaysUnderTheFingerAndKeepsItsHome) {
     player.press(piece.position);
     player.move(nowhere);
     player.wait(500ms);
-    EXPECT_EQ(piece.position, nowhere);
+    expect_under_the_finger("pool_view_dust_3.png");
     player.release();
     player.wait(500ms);
     EXPECT_EQ(piece.position, home);
@@ -163,8 +169,7 @@ TEST_F(Pool, WhatIsTakenAgainOnItsWayHomeStaysUnderTheFinger) {
         player.press(player.spot_on(thumb));
         player.move(nowhere);
         player.wait(600ms);
-        EXPECT_TRUE(player.sees(in_use));
-        EXPECT_EQ(sprite(in_use).position, nowhere);
+        expect_under_the_finger(in_use);
         EXPECT_EQ(player.sees(thumb), thumb_stays);
 
         player.release();

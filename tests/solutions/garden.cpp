@@ -43,7 +43,7 @@ struct Targets {
 };
 
 Check has_faded(const char* picture, int nth = 0) {
-    return [=](const Player& player) { return player.node(picture, nth).opacity == 0; };
+    return is_marked(picture, 0, nth);
 }
 
 Move bin_all(const char* name, Seconds lead_in, Targets rubbish) {

@@ -12,6 +12,9 @@ constexpr auto homes =
     std::to_array<Point>({{143.07, 260.4}, {353.1, 260.4}, {536.08, 260.4}, {709.24, 260.4}, {899.35, 260.4}});
 constexpr Look rooted{.anchor = Point{0.6, 0}};
 constexpr Point popup_origin{50, 100.6};
+// A dragged piece shows over the bin, which is outside the popup, and its dust over the piece.
+constexpr int lifted_global_z = 1;
+constexpr int dust_global_z = 20;
 
 }  // namespace
 
@@ -71,11 +74,10 @@ void Garden_Clean_View::drag_bed_rubbish() {
     if (!held_piece) return;
     Sprite& piece = *bed_rubbish[*held_piece];
     piece.position = touch_point;
-    // Out of the popup, and over the bin.
-    piece.global_z = 1;
+    piece.global_z = lifted_global_z;
     if (!piece.meets(*contact_box)) return;
     audio().play("close_popup.mp3");
-    drop_rubbish(piece);
+    drop_rubbish(piece, dust_global_z);
     dismiss(*bin_pointer);
     piece.stop_actions();
     piece.position = {148.73, 247.2};

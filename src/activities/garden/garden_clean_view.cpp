@@ -119,7 +119,10 @@ void Garden_Clean_View::sound_manage() {
         case Cue::swept: audio().play("gameOpen.mp3"); break;
         case Cue::earth_lands: audio().play("hitting_mud1.mp3"); break;
         case Cue::repaired: audio().play("scale_up.mp3"); break;
-        case Cue::emptied: audio().play("save_sfx.mp3"); raise_dust({150.54, 222}, {.scale = 0.8, .duration = 1s});
+        case Cue::emptied:
+            audio().play("save_sfx.mp3");
+            raise_dust({150.54, 222}, {.scale = 0.8, .duration = 1s});
+            break;
     }
 }
 

@@ -127,7 +127,7 @@ private:
     bool pick_from(std::span<Sprite* const> pieces);
     void pick_rubbish();
     void drag_rubbish();
-    void drop_rubbish(Sprite& piece);
+    void drop_rubbish(Sprite& piece, int dust_global_z = 0);
     void release_rubbish();
     void fly_home(Sprite& piece, const Action& flight);
     void count_rubbish();

@@ -49,6 +49,8 @@ constexpr auto hint_paths = std::to_array<HintPath>({
 constexpr Point over_bin{173.97, 290.4};
 constexpr Point over_rubbish{552.56, 306};
 constexpr float pointer_down = -90;
+constexpr float tool_wobble = 20;
+constexpr float can_wobble = 5;
 
 Action bob_around(Point place) {
     constexpr Point step{0, 10};
@@ -87,7 +89,9 @@ void Garden_Clean_View::hand_hint() {
 
 void Garden_Clean_View::effect_random() {
     if (stage == rubbish_offered) return hop_next_rubbish();
-    if (Sprite* tool = waiting_tool()) tool->run(tilt_to_and_fro(tool == watering_can ? 5 : 20, 200ms).forever());
+    if (Sprite* tool = waiting_tool()) {
+        tool->run(tilt_to_and_fro(tool == watering_can ? can_wobble : tool_wobble, 200ms).forever());
+    }
 }
 
 Sprite* Garden_Clean_View::waiting_tool() const {

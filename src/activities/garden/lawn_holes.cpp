@@ -33,14 +33,13 @@ constexpr float barrow_row = 124.8F;
 
 void Garden_Clean_View::add_lawn_holes() {
     lawn_holes = add_sprites(*this, "garden_send_dig_%d.png", places);
+    lawn_marks = add_sprites(*this, "garden_send_dig_marck.png", places, {.visible = false});
 }
 
-// The marks come after the seesaw, whose pieces would hide two of them.
 void Garden_Clean_View::add_lawn_hole_tools() {
-    lawn_marks = add_sprites(*this, "garden_send_dig_marck.png", places, {.visible = false});
     barrow = add_sprite("garden_send_dig_tool.png", {-400, barrow_row});
     spade = add_sprite(empty_spade, {spade_home.x, spade_depth});
-    clod = add_sprite("garden_send_dig_tool_cut.png", {}, {.visible = false});
+    clod = add_sprite("garden_send_dig_tool_cut.png", {722.93, -400});
 }
 
 void Garden_Clean_View::bring_barrow() {

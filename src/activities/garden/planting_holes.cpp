@@ -20,6 +20,7 @@ constexpr auto diggings = std::to_array<Digging>({
 });
 
 constexpr Point trowel_home{134.31, 96};
+constexpr float trowel_depth = -500;
 
 }  // namespace
 
@@ -63,7 +64,7 @@ void Garden_Clean_View::count_dug_hole() {
         stage = Stage::packet_coming;
         audio().play("change_background_button.mp3");
         scatter_stars("star_blink_star.plist");
-        send_off(*trowel, trowel_home, 300ms, -500);
+        send_off(*trowel, trowel_home, 300ms, trowel_depth);
     } else {
         stage = Stage::trowel_offered;
         trowel->run(move_to(trowel_home, 300ms, Ease::back_out).then(remind()));

@@ -58,7 +58,8 @@ void Garden_Clean_View::take_rubbing_tool() {
     rubbing.thumb->run(scale_to(0, 200ms));
     steady(*rubbing.tool);
     rubbing.tool->position = rubbing.grows_at;
-    rubbing.tool->run(scale_to(1, 200ms).then(hint()));
+    const bool has_path_to_show = rubbing.tool != rake;
+    rubbing.tool->run(scale_to(1, 200ms).then(has_path_to_show ? hint() : Action{}));
 }
 
 void Garden_Clean_View::rub_dirt() {

@@ -65,9 +65,7 @@ void Garden_Clean_View::drag_rubbish() {
     bin->run(wobble());
 }
 
-void Garden_Clean_View::drop_rubbish(Sprite& piece) {
-    // In the flower bed, the dust must show over a piece that has been lifted above everything else.
-    const int dust_global_z = stage == Stage::bed_rubbish_held ? 20 : 0;
+void Garden_Clean_View::drop_rubbish(Sprite& piece, int dust_global_z) {
     raise_dust(contact_box->position - Point{0, 20}, {.global_z = dust_global_z, .scale = 0.5, .duration = 500ms});
     piece.mark(Mark::done);
     held_piece.reset();

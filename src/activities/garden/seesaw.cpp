@@ -7,6 +7,7 @@ namespace {
 
 constexpr Point popup_origin{250, -250.6};
 constexpr Point glue_home{737.35, 196.8};
+constexpr float glue_depth = -400;
 constexpr Point top_of_break{539.04, 362.4};
 constexpr Point foot_of_break{548.96, 321.6};
 constexpr Point seat_home{713.01, 220.8};
@@ -27,6 +28,7 @@ void Garden_Clean_View::add_seesaw_popup() {
     broken_seesaw = seesaw_popup->add_sprite("garden_popup_seasow_cut.png", {649.01, 421.2});
     seat_slot = seesaw_popup->add_sprite("garden_popup_seasow_shadow.png", {367.77, 344.4});
     seesaw_dust = seesaw_popup->add_sprite("garden_popup_seasow_dust.png", {649.01, 418.8});
+    // What waits below the popup is hidden until its turn, or it would show while the popup zooms.
     seat = seesaw_popup->add_sprite("_garden_seasow_cut.png", {seat_home.x, -500}, {.visible = false});
     whole_seesaw = seesaw_popup->add_sprite("garden_popup_seasow_full.png", {539.04, 379.2}, {.visible = false});
     glue = seesaw_popup->add_sprite("_garden_seasow_tube.png", {glue_home.x, -200}, {.visible = false});
@@ -86,7 +88,7 @@ void Garden_Clean_View::finish_gluing() {
     praise_after();
     cue(Cue::flies_in, 700ms);
     scatter_stars("dressblink-ipad.plist", 600ms);
-    send_off(*glue, glue_home, 300ms, -400);
+    send_off(*glue, glue_home, 300ms, glue_depth);
 }
 
 void Garden_Clean_View::offer_seat() {

@@ -1,5 +1,5 @@
-// The garden is one long chain of stages. A stage that offers something waits for a touch, the one after it lasts
-// while the finger holds that thing, and all the others last as long as an animation.
+// The garden is one long chain of stages. A stage either waits for a touch, or lasts while the finger holds
+// something, or lasts as long as an animation. Code that tasks share steps through them by number, so keep the order.
 #pragma once
 
 namespace sudsholm {

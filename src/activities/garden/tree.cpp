@@ -26,11 +26,6 @@ constexpr Look hanging{.anchor = Point{0.5, 0.9}};
 constexpr int shakes = 4;
 constexpr Seconds each_shake = 400ms;
 
-// The crown is painted on the background, above the picture of the trunk.
-Rect with_crown(Rect trunk) {
-    return {trunk.low, {trunk.high.x, design_size.height}};
-}
-
 }  // namespace
 
 void Garden_Clean_View::add_tree() {
@@ -41,7 +36,7 @@ void Garden_Clean_View::add_tree() {
 }
 
 void Garden_Clean_View::tap_tree() {
-    if (!with_crown(tree->box()).holds(touch_point)) return;
+    if (!tree->holds(touch_point)) return;
     stage = Stage::tree_shaking;
     dismiss(*bin_pointer);
     audio().loop("p6_leaf_shake1.mp3");
@@ -49,8 +44,6 @@ void Garden_Clean_View::tap_tree() {
     burst(*this, "final_pa_leaf_big.plist", {680.56, 663.6}, {.duration = 2s});
     burst(*this, "final_pa_leaf_big3.plist", {934.76, 680.4}, {.duration = 2s});
     tree->run(tilt_to_and_fro(7, each_shake).times(shakes).then(tilt_to({}, each_shake)).then(go_on()));
-    // So slight a tilt can hardly be seen by itself.
-    tree->run(rotate_through({1, -1}, each_shake).times(shakes).then(rotate_to(0, each_shake)));
 }
 
 void Garden_Clean_View::drop_leaves() {

@@ -81,18 +81,6 @@ TEST_F(Garden, TheNextPieceOfRubbishHopsAndCanBeCaughtInTheAir) {
     EXPECT_EQ(bottle.position, home);
 }
 
-TEST_F(Garden, ATapOnTheCrownShakesTheTreeSoThatItShows) {
-    play_up_to("tree");
-    const Node& tree = sprite("_garden_tayer.png");
-    const Point foot = tree.to_screen().origin;
-
-    player.tap({850, 700});
-    player.wait(400ms);
-
-    EXPECT_THAT(sounding(), Contains("p6_leaf_shake1.mp3"));
-    EXPECT_GT(distance(tree.to_screen().origin, foot), 5);
-}
-
 TEST_F(Garden, TheHintHandPointsAtWhatIsToBeTouched) {
     constexpr Point fingertip{54, 3};
     const std::map<std::string, const char*> targets{

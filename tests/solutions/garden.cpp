@@ -21,6 +21,12 @@ std::vector<const Node*> things(const Player& player, const std::string& pattern
     return found;
 }
 
+// A piece that flies home may be passing over the level button, and a touch there would open the exit popup.
+Point clear_of_level_button(const Player& player, Point spot) {
+    if (player.node("level_butoon.png").holds(spot)) throw OutOfReach("the level button is in the way");
+    return spot;
+}
+
 // Things that are dealt with one by one, each of which stays opaque until then.
 struct Targets {
     const char* pattern;
@@ -47,8 +53,10 @@ Check has_faded(const char* picture, int nth = 0) {
 }
 
 Move bin_all(const char* name, Seconds lead_in, Targets rubbish) {
-    return {name, lead_in, [rubbish](Player& player) { player.drag(rubbish.next(player), bin_mouth); },
-            rubbish.at_most(0)};
+    const auto act = [rubbish](Player& player) {
+        player.drag(clear_of_level_button(player, rubbish.next(player)), bin_mouth);
+    };
+    return {name, lead_in, act, rubbish.at_most(0)};
 }
 
 // The spots are where the finger is while the tool's working end is on the dirt.
@@ -83,7 +91,7 @@ Move fill_lawn_holes(Seconds lead_in) {
 
 Move repair(const char* name, Seconds lead_in, const char* piece, Point place, Check done) {
     const auto act = [=](Player& player) {
-        player.press(player.spot_on(*things(player, piece, true).at(0)));
+        player.press(clear_of_level_button(player, player.spot_on(*things(player, piece, true).at(0))));
         player.wait(300ms);
         player.glide(place);
     };

@@ -28,6 +28,18 @@ protected:
             if (move.name == name) play(player, move);
         }
     }
+    void rub_at(Point spot, int moves) {
+        for (int i = 0; i < moves; ++i) player.move(spot);
+    }
+    bool hand_points_at(const Node& target) const {
+        constexpr Point fingertip{54, 3};
+        return std::ranges::any_of(player.all("hand_final.png"), [&](const Node* hand) {
+            return player.sees(*hand) && target.box().meets_circle(hand->to_parent()(fingertip), 10);
+        });
+    }
+    void expect_hand_at(const char* picture) {
+        EXPECT_NO_THROW(player.wait_until([&] { return hand_points_at(sprite(picture)); }, 2s)) << picture;
+    }
 };
 
 TEST_F(Garden, PlaysToTheEnd) {
@@ -82,7 +94,6 @@ TEST_F(Garden, TheNextPieceOfRubbishHopsAndCanBeCaughtInTheAir) {
 }
 
 TEST_F(Garden, TheHintHandPointsAtWhatIsToBeTouched) {
-    constexpr Point fingertip{54, 3};
     const std::map<std::string, const char*> targets{
         {"rubbish", banana},
         {"rake", "garden_mop_thumb.png"},
@@ -96,59 +107,63 @@ TEST_F(Garden, TheHintHandPointsAtWhatIsToBeTouched) {
         {"bed", "_garden_big_bg_dustbin_iteam_2.png"},
         {"daisy-packet", "garden_big_bg_seed_packet_2.png"},
     };
-    const auto points_at = [&](const Node& target) {
-        return std::ranges::any_of(player.all("hand_final.png"), [&](const Node* hand) {
-            return player.sees(*hand) && target.box().meets_circle(hand->to_parent()(fingertip), 10);
-        });
-    };
     for (const Move& move : garden_solution()) {
         play(player, move, [&] {
-            if (!targets.contains(move.name)) return;
-            EXPECT_NO_THROW(player.wait_until([&] { return points_at(sprite(targets.at(move.name))); }, 2s))
-                << move.name;
+            if (targets.contains(move.name)) expect_hand_at(targets.at(move.name));
         });
     }
 }
 
-TEST_F(Garden, RubbingSoundsOnlyFromTheFirstContactAndGoesOnWhereItWasLeft) {
-    struct Case {
-        const char* move;
-        const char* thumb;
-        const char* sound;
-        Point over_dirt;
-        int moves_needed;
-    };
-    const Case cases[] = {
-        {"rake", "garden_mop_thumb.png", "shovel.mp3", {782, 318}, 21},
-        {"sand", "garden_send_tool_thumb.png", "spa_facial_cleanser.mp3", {638, 317}, 120},
-        {"slide", "garden_slider_tool_towel_thumb.png", "towel.mp3", {150, 450}, 120},
-        {"seesaw-dust", "garden_slider_tool_towel_thumb.png", "towel.mp3", {580, 500}, 120},
-    };
-    for (const Case& job : cases) {
+struct RubbingJob {
+    const char* move;
+    const char* thumb;
+    const char* sound;
+    Point over_dirt;
+    int moves_needed;
+};
+
+constexpr RubbingJob rubbing_jobs[] = {
+    {"rake", "garden_mop_thumb.png", "shovel.mp3", {782, 318}, 21},
+    {"sand", "garden_send_tool_thumb.png", "spa_facial_cleanser.mp3", {638, 317}, 120},
+    {"slide", "garden_slider_tool_towel_thumb.png", "towel.mp3", {150, 450}, 120},
+    {"seesaw-dust", "garden_slider_tool_towel_thumb.png", "towel.mp3", {580, 500}, 120},
+};
+
+TEST_F(Garden, RubbingSoundsOnlyFromTheFirstContactUntilTheToolIsLetGo) {
+    for (const RubbingJob& job : rubbing_jobs) {
+        SCOPED_TRACE(job.move);
+        start_over_at(job.move);
+
+        player.press(player.spot_on(job.thumb));
+        player.move({1000, 760});
+        EXPECT_THAT(sounding(), Not(Contains(job.sound)));
+        player.move(job.over_dirt);
+        EXPECT_THAT(sounding(), Contains(job.sound));
+        player.release();
+        EXPECT_THAT(sounding(), Not(Contains(job.sound)));
+    }
+}
+
+TEST_F(Garden, RubbingGoesOnWhereItWasLeftOnceTheThumbHasGrownBack) {
+    for (const RubbingJob& job : rubbing_jobs) {
         SCOPED_TRACE(job.move);
         start_over_at(job.move);
         const Point well = player.spot_on(job.thumb);
-        const auto is_heard = [&] { return std::ranges::count(sounding(), job.sound) > 0; };
-
         player.press(well);
-        player.move({1000, 760});
-        EXPECT_FALSE(is_heard());
-        for (int i = 0; i < 10; ++i) player.move(job.over_dirt);
+        rub_at(job.over_dirt, 10);
         player.release();
-        EXPECT_FALSE(is_heard());
 
-        // The thumb takes no touch while it grows back.
+        // Too early: this move must not count.
         player.wait(1s);
         player.press(well);
-        player.move(job.over_dirt);
-        EXPECT_FALSE(is_heard());
+        rub_at(job.over_dirt, 1);
         player.wait(200ms);
 
         player.press(well);
-        for (int i = 10; i < job.moves_needed - 1; ++i) player.move(job.over_dirt);
-        EXPECT_TRUE(is_heard());
-        player.move(job.over_dirt);
-        EXPECT_FALSE(is_heard());
+        rub_at(job.over_dirt, job.moves_needed - 11);
+        EXPECT_THAT(sounding(), Contains(job.sound));
+        rub_at(job.over_dirt, 1);
+        EXPECT_THAT(sounding(), Not(Contains(job.sound)));
         EXPECT_EQ(player.bar("progress_bar_up.png"), 100);
     }
 }

@@ -167,6 +167,7 @@ bool is_smooth(const Node& creases) {
     return creases.opacity == 0;
 }
 
+// The piles in the cupboard lie over a carried cloth.
 bool is_stored(const Node& folded) {
     return folded.z() > 10;
 }
@@ -236,7 +237,7 @@ Solution washing_solution() {
         tap("switch-off", 10700ms, "washing_mastion_on_button.png", seen("washing_mastion_off_button.png")),
         tap("open-door-again", 800ms, "washing_mastion_close_dor.png", seen("washing_mastion_open_dor.png")),
         {"unload", 800ms, unload_cloth, made("bubble_11 1.plist")},
-        {"to-the-line", 2s, [](Player&) {}, [](const Player&) { return false; }},
+        watch("to-the-line", 2s, &Player::is_in<Cloth_Dry_View>),
     });
 }
 
@@ -258,7 +259,7 @@ Solution drying_solution(Birds birds) {
     }
     moves.insert(moves.end(), {{"last-round", 3s, tend_line, round_over},
                                {"take-down", 1s, tend_line, finished},
-                               watch("to-the-board", 2s, [](const Player&) { return false; })});
+                               watch("to-the-board", 2s, &Player::is_in<Ironing_View>)});
     return within<Cloth_Dry_View>(moves);
 }
 

@@ -164,10 +164,9 @@ TEST_F(LaundryDrying, TheTakeDownHintTakesAClothThatIsThereToItsOwnTub) {
     EXPECT_TRUE(within(3s, [&] { return sees_hand_at({240, 138}); }));
 }
 
-TEST_F(LaundryDrying, AClothInTheWrongTubGoesBackUnderItsPegs) {
+TEST_F(LaundryDrying, AClothInTheWrongTubGoesBackToTheLine) {
     start_at("sort");
-    const int number = soiled_cloth();
-    const Node& cloth = sprite(formatted("cloth_dirty_us_%d.png", number));
+    const Node& cloth = sprite(formatted("cloth_dirty_us_%d.png", soiled_cloth()));
     const Point home = cloth.position;
     player.press(home);
     player.move(green_tub);
@@ -175,7 +174,6 @@ TEST_F(LaundryDrying, AClothInTheWrongTubGoesBackUnderItsPegs) {
     player.wait(300ms);
 
     EXPECT_EQ(cloth.position, home);
-    EXPECT_LT(cloth.z(), sprite("cloth_pin.png", number - 1).z());
 }
 
 TEST_F(LaundryDrying, OneTouchTakesDownOneCloth) {

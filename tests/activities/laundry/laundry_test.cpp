@@ -11,17 +11,19 @@
 namespace sudsholm {
 namespace {
 
-using Laundry = GameTest;
+class Laundry : public GameTest {
+protected:
+    void expect_finished(int clothes_soiled) const {
+        EXPECT_TRUE(player.is_in<Loading_AD>());
+        EXPECT_EQ(Check_level, Activity::laundry);
+        EXPECT_THAT(sounds(), Contains("BubblePop.mp3").Times(clothes_soiled));
+        EXPECT_THAT(sounds(), Contains("win.mp3").Times(3));
+    }
+};
 
 TEST_F(Laundry, PlaysToTheEnd) {
-    for (const Birds birds : {Birds::all_shot, Birds::one_left_alone}) {
-        for_each_banner(Activity::laundry, laundry_solution(birds), [&] {
-            EXPECT_TRUE(player.is_in<Loading_AD>());
-            EXPECT_EQ(Check_level, Activity::laundry);
-            EXPECT_THAT(sounds(), Contains("BubblePop.mp3").Times(birds == Birds::all_shot ? 0 : 1));
-            EXPECT_THAT(sounds(), Contains("win.mp3").Times(3));
-        });
-    }
+    for_each_banner(Activity::laundry, laundry_solution(Birds::all_shot), [this] { expect_finished(0); });
+    for_each_banner(Activity::laundry, laundry_solution(Birds::one_left_alone), [this] { expect_finished(1); });
 }
 
 TEST_F(Laundry, RecoversFromRandomInput) {

@@ -20,7 +20,7 @@ Cloth_Dry_View::Cloth_Dry_View() {
     show_top_banner(*this);
     for (int index = 0; Cloth & cloth : clothes) cloth.index = index++;
 
-    add_sprite("cloth_shadow_maching_bg.png", screen_centre, {.z = backdrop_z});
+    add_sprite("cloth_shadow_maching_bg.png", screen_centre);
     add_buttons({68, 607}, {219, 599}, 500ms);
     add_clock();
     add_panel();

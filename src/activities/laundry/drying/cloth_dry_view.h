@@ -74,9 +74,6 @@ private:
     static constexpr Seconds watch_interval = 100ms;
     // From the press of the fire button until the water hits.
     static constexpr Seconds shot_time = 700ms;
-    // Below all else, so that a cloth that has been moved comes back under its pegs.
-    static constexpr int backdrop_z = -2;
-    static constexpr int hung_z = -1;
     static constexpr int hand_z = 7;
 
     // cloth_dry_view.cpp

@@ -34,7 +34,7 @@ void Cloth_Dry_View::add_panel() {
 
 void Cloth_Dry_View::add_line() {
     for (Cloth& cloth : clothes) {
-        cloth.on_line = add_sprite(cloth.picture("cloth_shadow_%d.png"), line_places[cloth.index], {.z = hung_z});
+        cloth.on_line = add_sprite(cloth.picture("cloth_shadow_%d.png"), line_places[cloth.index]);
         cloth.pin = add_sprite("cloth_pin.png", pin_places[cloth.index]);
     }
 }
@@ -108,7 +108,6 @@ void Cloth_Dry_View::pick_from_yellow_tub(Point point) {
     Sprite& shadow = *held_cloth->on_line;
     shadow.set_picture(held_cloth->picture("cloth_shadow_%d.png"));
     shadow.position = line_places[held_cloth->index];
-    shadow.set_z(hung_z);
     shadow.show();
 }
 

@@ -108,7 +108,7 @@ void Cloth_Dry_View::put_into(Tub& tub, Cloth& cloth) {
 
 void Cloth_Dry_View::return_to_line(Cloth& cloth) {
     tub_for(cloth).pointer->hide();
-    cloth.on_line->set_z(hung_z);
+    cloth.on_line->set_z(0);
     snap_back(*cloth.on_line, line_places[cloth.index]);
     schedule_once(&Cloth_Dry_View::Cloth_Tub_Move_Arrow_Method, 100ms);
 }

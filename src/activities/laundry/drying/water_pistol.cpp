@@ -1,6 +1,8 @@
 // The stick steers the crosshair until it locks on a bird, and the fire button then squirts that bird away.
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "activities/laundry/drying/cloth_dry_view.h"
 
@@ -16,10 +18,12 @@ constexpr Point stick_centre{100, 107};
 // As a share of the base's width.
 constexpr double stick_reach = 0.46;
 // Each move of the finger takes the crosshair a third as far as the knob is pushed.
-constexpr int stick_gearing = 3;
+constexpr float stick_gearing = 3;
 constexpr Rect crosshair_range{{5, 5}, {1020, 760}};
 constexpr float rebound = 50;
 constexpr Point over_the_perch{0, 50};
+// Where the crosshair drops to after a shot, or the next bird there would be caught without any aiming.
+constexpr Point off_the_perch{0, -120};
 
 struct Shot {
     float gun_angle;
@@ -45,7 +49,7 @@ std::optional<Point> rebound_at(Point place) {
 
 // In whole units.
 Point stride_for(Point push) {
-    return Point(static_cast<int>(push.x) / stick_gearing, static_cast<int>(push.y) / stick_gearing);
+    return {std::trunc(push.x / stick_gearing), std::trunc(push.y / stick_gearing)};
 }
 
 }  // namespace
@@ -136,8 +140,7 @@ void Cloth_Dry_View::shoot() {
     squirt_at(*target->cloth);
     scare_off(*target);
     disarm();
-    // Off the perch, or the next bird there would be caught without any aiming.
-    crosshair->after(shot_time - 100ms, move_by({0, -120}, 100ms));
+    crosshair->after(shot_time - 100ms, move_by(off_the_perch, 100ms));
     schedule_once(&Cloth_Dry_View::Gun_Sound, 200ms);
     schedule_once(&Cloth_Dry_View::Sound_After_Shooting, shot_time);
     schedule_once(&Cloth_Dry_View::Button_Variable_Reset, shot_time);

@@ -7,6 +7,8 @@ namespace {
 
 constexpr Point tray{533, 375};
 constexpr Point tray_mouth{510, 380};
+// The drop zone keeps this size for the rest of the scene.
+constexpr Scale narrow_drop_zone = 0.4;
 constexpr Point bottle_home{933, 378};
 
 // Within each spread cloth.
@@ -50,7 +52,7 @@ void Washing_Machine_View::add_delicate_hints() {
 void Washing_Machine_View::offer_delicates() {
     stage = Stage::delicates;
     drop_zone->position = tray_mouth;
-    drop_zone->scale = 0.4;
+    drop_zone->scale = narrow_drop_zone;
     tub_pointer->hide();
     move_tub(slide_to(tub_offstage));
     bring_in_tub(delicates(), 1200ms);

@@ -33,6 +33,7 @@ void Washing_Machine_View::offer_plain_clothes() {
     schedule_once(&Washing_Machine_View::Cloth_Move_Arrow_Show, 1500ms);
 }
 
+// The woosh comes halfway through the slide.
 void Washing_Machine_View::bring_in_tub(std::span<Cloth> load, Seconds wait) {
     move_tub(delay(wait).then(slide_to(tub_place)));
     for (Cloth& cloth : load) cloth.sprite->after(wait, slide_to(cloth.slots.tub));

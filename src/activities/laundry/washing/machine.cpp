@@ -47,7 +47,8 @@ void Washing_Machine_View::open_door() {
     door_hint->hide();
     closed_door->hide();
     opened_door->show();
-    stage == Stage::unloading ? offer_washed_clothes() : offer_plain_clothes();
+    if (stage == Stage::unloading) return offer_washed_clothes();
+    offer_plain_clothes();
 }
 
 void Washing_Machine_View::close_door() {
@@ -61,7 +62,11 @@ void Washing_Machine_View::close_door() {
 
 void Washing_Machine_View::press_switch() {
     on_off_hint->hide();
-    countdown > 0 ? start_wash() : stop_wash();
+    if (countdown > 0) {
+        start_wash();
+    } else {
+        stop_wash();
+    }
     // After the stop has silenced the machine, or the click would not be heard.
     audio().play("On_Switch.mp3");
 }

@@ -31,12 +31,12 @@ Sprite& Room_Cleaning::carry(const Clutter& clutter) {
 }
 
 // At the top of its jump the item passes behind the container's front.
-void Room_Cleaning::put_away(Sprite& item, const char* drop_sound, Point place, float jump_height) {
+void Room_Cleaning::put_away(Sprite& item, const char* drop_sound, Point place, Jump jump) {
     dragging = false;
     ++stage_counter;
     item.mark(Mark::done);
     audio().play(drop_sound);
-    item.run(jump_to(place, jump_time, {.height = jump_height}));
+    item.run(jump_to(place, jump_time, jump));
     after(jump_time / 2, [&item] { item.set_z(put_away_z); });
     after(jump_time, [this] { selected_item.reset(); });
 }

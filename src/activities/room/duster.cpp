@@ -21,7 +21,7 @@ void Room_Cleaning::add_duster() {
     rub_bar_back = add_sprite("progress_bar_back.png", back_place + away, {.z = 3});
     rub_bar =
         add<ProgressBar>(bar_place + away, {.z = 3, .anchor = Point{0.1, 0}}, "progress_bar_up.png", Fills::upwards);
-    tool = add_sprite(board_duster.thumb, tool_rest + away, {.z = 14});
+    tool = add_sprite(board_duster.thumb, tool_rest + away, {.z = button_z});
 }
 
 void Room_Cleaning::bring_duster(const Duster& duster, Seconds wait) {
@@ -30,6 +30,10 @@ void Room_Cleaning::bring_duster(const Duster& duster, Seconds wait) {
     tool->after(wait, move_to(duster.slot, 1s, Ease::back_out));
     rub_bar_back->after(wait, move_to(back_place, 1s, Ease::back_out));
     rub_bar->after(wait, move_to(bar_place, 1s, Ease::back_out));
+}
+
+void Room_Cleaning::pick_duster() {
+    if (is_touching(*tool)) take("item_pick_up_2.mp3");
 }
 
 void Room_Cleaning::wield(const Duster& duster) {
@@ -60,7 +64,8 @@ void Room_Cleaning::retire_duster(const Duster& duster) {
     audio().stop_effects();
     tool->set_picture(duster.thumb);
     tool->run(move_to(duster.slot, 100ms));
-    burst(*this, "progress_bar_star_pa.plist", top_of_bar, {.z = 15, .scale = duster.burst_scale, .duration = 500ms});
+    burst(*this, "progress_bar_star_pa.plist", top_of_bar,
+          {.z = particle_z, .scale = duster.burst_scale, .duration = 500ms});
     rendomsound();
 
     const Action leave = delay(1s).then(move_by(away, 1s, Ease::back_in));

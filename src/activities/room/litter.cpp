@@ -49,7 +49,7 @@ void Room_Cleaning::drag_litter() {
     Sprite& piece = carry(litter_clutter());
     if (!piece.meets(*drop_zone)) return;
     steady_bin();
-    put_away(piece, "item_dust.mp3", pile[stage_counter], 150);
+    put_away(piece, "item_dust.mp3", pile[stage_counter], {.height = 150});
     piece.run(tumble());
     if (all_marked(litter, Mark::done)) finish_task("cake_cream_tool_for_pa_final_1.plist");
 }

@@ -36,12 +36,13 @@ void Room_Cleaning::offer_notice_board() {
 
 void Room_Cleaning::touch_notice_board() {
     if (is_touching(*notice_board_dust)) return open_notice_board();
-    if (is_touching(*tool)) take("item_pick_up_2.mp3");
+    pick_duster();
 }
 
 void Room_Cleaning::open_notice_board() {
     open_popup(*notice_board_dust, {board_popup, board_dust_layers[0], board_dust_layers[1], board_dust_layers[2]});
     bring_duster(board_duster, 1s);
+    // It stays at this slant for the rest of the activity.
     hint_hand->rotation = 45;
     trace(*hint_hand, {130, 133}, {{430, 342}, {502, 560}, {600, 345}}, 1s);
     invite_touch_after(2200ms);

@@ -45,6 +45,7 @@ void Room_Cleaning::touch_pencils() {
     if (selected_item) return;
     selected_item = first_under(touch_point, tray_pencils, Mark::waiting);
     if (!selected_item) return;
+    // It can be caught on its way to its row.
     tray_pencils[*selected_item]->stop_actions();
     take("tools_picked.mp3");
 }
@@ -57,7 +58,6 @@ void Room_Cleaning::open_pencil_popup() {
     after(2200ms, [] { audio().loop("panel_sound.mp3"); });
     after(3900ms, silence());
 
-    hint_hand->rotation = 45;
     trace(*hint_hand, {110, 365}, {{665, 150}}, 1s);
     invite_touch_after(4100ms);
 }
@@ -73,8 +73,11 @@ void Room_Cleaning::drag_pencil() {
     pencil.set_z(cover_front_z);
     pencil.set_picture(formatted("use_pencil_%d.png", index + 1));
     pencil.position = touch_point;
-    if (!pencil.meets(*pencil_slots[index])) return;
+    if (pencil.meets(*pencil_slots[index])) place_pencil(index);
+}
 
+void Room_Cleaning::place_pencil(int index) {
+    Sprite& pencil = *tray_pencils[index];
     dragging = false;
     pencil.mark(Mark::done);
     pencil.set_z(tray_z);
@@ -82,9 +85,7 @@ void Room_Cleaning::drag_pencil() {
     audio().play("gas_mask_put_on_face_2.mp3");
     rendomsound();
     if (all_marked(tray_pencils, Mark::done)) return offer_pencil_box();
-    constexpr std::array refills{&Room_Cleaning::pencil_move1, &Room_Cleaning::pencil_move2,
-                                 &Room_Cleaning::pencil_move3};
-    schedule_once(refills.at(row_of(index)), 300ms);
+    refill_from(row_of(index), 300ms);
 }
 
 void Room_Cleaning::release_pencil() {
@@ -95,19 +96,23 @@ void Room_Cleaning::release_pencil() {
     selected_item.reset();
 }
 
-// The pencils below the emptied row move up. Picking waits only if a new one rises into the bottom row.
-void Room_Cleaning::refill_tray(int emptied_row) {
-    int row = 0;
-    for (Sprite* pencil : tray_pencils) {
-        if (!pencil->is(Mark::waiting) || row == std::ssize(rows)) continue;
-        if (row >= emptied_row) pencil->run(move_to(rows[row], 2s, Ease::back_out));
-        ++row;
+void Room_Cleaning::refill_from(int row, Seconds wait) {
+    constexpr std::array refills{&Room_Cleaning::pencil_move1, &Room_Cleaning::pencil_move2,
+                                 &Room_Cleaning::pencil_move3};
+    schedule_once(refills.at(row), wait);
+}
+
+// The pencils below a gap move up one after another. Picking waits only if a new one rises into the bottom row.
+void Room_Cleaning::fill_row(int row) {
+    for (int index = 0; index < std::ssize(tray_pencils); ++index) {
+        if (tray_pencils[index]->is(Mark::done) || row_of(index) != row) continue;
+        audio().play("panel_sound.mp3");
+        after(1500ms, silence());
+        tray_pencils[index]->run(move_to(rows[row], 2s, Ease::back_out));
+        if (row + 1 < std::ssize(rows)) return refill_from(row + 1, 0s);
+        return schedule_once(&Room_Cleaning::allow_next_pencil, 2100ms);
     }
-    if (row > emptied_row) {
-        const EffectId rattle = audio().play("panel_sound.mp3");
-        after(1500ms, [rattle] { audio().stop(rattle); });
-    }
-    schedule_once(&Room_Cleaning::allow_next_pencil, row == std::ssize(rows) ? 2100ms : 0ms);
+    allow_next_pencil();
 }
 
 void Room_Cleaning::offer_pencil_box() {
@@ -118,6 +123,10 @@ void Room_Cleaning::offer_pencil_box() {
     hint_hand->position = {143, 215};
     hint_hand->run(move_through({{700, 240}, {143, 240}}, 1s).forever());
     invite_touch_after(2100ms);
+}
+
+void Room_Cleaning::pick_pencil_box() {
+    if (is_touching(*pencil_box)) take("item_pick_up_2.mp3");
 }
 
 void Room_Cleaning::drag_pencil_box() {

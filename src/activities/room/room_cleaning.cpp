@@ -26,8 +26,6 @@ constexpr auto light_places = std::to_array<Point>({{80, 579},
                                                     {173, 529}});
 
 constexpr int popup_z = 2;
-constexpr int button_z = 14;
-constexpr int particle_z = 15;
 
 void preload_sounds() {
     audio().preload(praise_clips);
@@ -109,17 +107,13 @@ void Room_Cleaning::touch_down(Point point) {
     if (touch_locked) return;
     switch (stage) {
         case Stage::litter: return pick_litter();
-        case Stage::toy_box: pick(box_clutter()); return;
+        case Stage::toy_box: return pick_box_toy();
         case Stage::shelf: return pick_shelf_toy();
         case Stage::notice_board: return touch_notice_board();
         case Stage::pencils: return touch_pencils();
-        case Stage::pencil_box:
-            if (is_touching(*pencil_box)) take("item_pick_up_2.mp3");
-            return;
+        case Stage::pencil_box: return pick_pencil_box();
         case Stage::shapes: return touch_shapes();
-        case Stage::floor_dust:
-            if (is_touching(*tool)) take("item_pick_up_2.mp3");
-            return;
+        case Stage::floor_dust: return pick_duster();
         default: return;
     }
 }

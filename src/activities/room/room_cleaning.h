@@ -48,6 +48,9 @@ private:
         float burst_scale;
     };
 
+    static constexpr int button_z = 14;
+    static constexpr int particle_z = 15;
+
     // room_cleaning.cpp
     void touch_down(Point point) override;
     void touch_move(Point point) override;
@@ -74,7 +77,7 @@ private:
     // clutter.cpp: what litter, box toys and shelf toys have in common
     bool pick(const Clutter& clutter);
     Sprite& carry(const Clutter& clutter);
-    void put_away(Sprite& item, const char* drop_sound, Point place, float jump_height);
+    void put_away(Sprite& item, const char* drop_sound, Point place, Jump jump);
     void snap_back(const Clutter& clutter);
     void finish_task(const char* particles);
     static Action slide_out();
@@ -93,6 +96,7 @@ private:
     void add_box_toys();
     Clutter box_clutter() const;
     void offer_toy_box();
+    void pick_box_toy();
     void drag_box_toy();
 
     // shelf.cpp
@@ -116,6 +120,7 @@ private:
     // duster.cpp: the tool and the bar of the notice board and the floor
     void add_duster();
     void bring_duster(const Duster& duster, Seconds wait);
+    void pick_duster();
     void wield(const Duster& duster);
     void rub(const Duster& duster, double bar_step);
     bool is_rubbed_clean() const;
@@ -138,14 +143,17 @@ private:
     void open_pencil_popup();
     int row_of(int pencil) const;
     void drag_pencil();
+    void place_pencil(int index);
     void release_pencil();
-    // The tray is refilled from the first, the second or the third row.
-    void pencil_move1() { refill_tray(0); }
-    void pencil_move2() { refill_tray(1); }
-    void pencil_move3() { refill_tray(2); }
-    void refill_tray(int emptied_row);
+    void refill_from(int row, Seconds wait);
+    // Each fills one row of the tray, and hands on to the next.
+    void pencil_move1() { fill_row(0); }
+    void pencil_move2() { fill_row(1); }
+    void pencil_move3() { fill_row(2); }
+    void fill_row(int row);
     void allow_next_pencil() { selected_item.reset(); }
     void offer_pencil_box();
+    void pick_pencil_box();
     void drag_pencil_box();
     void release_pencil_box();
     void close_pencil_popup();

@@ -47,17 +47,17 @@ void Room_Cleaning::drag_shelf_toy() {
     if (!toy.meets(shadow)) return;
 
     // The reminder may have begun to point at this toy while it was held.
-    end_reminder();
+    drop_zone->stop_actions();
     toy.stop_actions();
     toy.scale = 1;
     audio().stop_effects();
-    put_away(toy, "touch_4.mp3", shadow.position, 100);
+    put_away(toy, "touch_4.mp3", shadow.position, {.height = 100});
     if (all_marked(shelf_toys, Mark::done)) return finish_shelf();
     schedule_once(&Room_Cleaning::dog_animation, patience);
 }
 
 void Room_Cleaning::finish_shelf() {
-    unschedule(&Room_Cleaning::get_touch);
+    end_reminder();
     finish_task("progressDoneParticles.plist");
 }
 
@@ -78,8 +78,8 @@ void Room_Cleaning::dog_animation() {
 
 void Room_Cleaning::end_reminder() {
     unschedule(&Room_Cleaning::dog_animation);
+    unschedule(&Room_Cleaning::get_touch);
     laughing_dog->stop_actions();
-    drop_zone->stop_actions();
     show_dog(happy_dog);
 }
 

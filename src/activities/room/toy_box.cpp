@@ -35,10 +35,14 @@ void Room_Cleaning::offer_toy_box() {
     schedule_once(&Room_Cleaning::get_touch, 2100ms);
 }
 
+void Room_Cleaning::pick_box_toy() {
+    pick(box_clutter());
+}
+
 void Room_Cleaning::drag_box_toy() {
     Sprite& toy = carry(box_clutter());
     if (!toy.meets(*drop_zone)) return;
-    put_away(toy, "gas_mask_put_on_face_2.mp3", inside_box, 150);
+    put_away(toy, "gas_mask_put_on_face_2.mp3", inside_box, {.height = 150});
     if (all_marked(box_toys, Mark::done)) finish_task("hair_pa.plist");
 }
 

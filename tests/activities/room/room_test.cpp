@@ -76,6 +76,20 @@ TEST_F(Room, TheDogLaughsAtAPauseAndThenTheNextToyIsPointedOut) {
     EXPECT_EQ(sprite("indication_particle.plist").position, sprite("toy_2.png").position);
 }
 
+TEST_F(Room, AToyShelvedDuringTheLaughLeavesTheDogLaughingAndIsNotPointedOut) {
+    play_up_to("shelf");
+    shelve(1);
+    player.press(player.spot_on("toy_2.png"));
+    player.wait(3600ms);
+    player.move(player.spot_on("shadow_toy_2.png"));
+    player.release();
+
+    player.wait(3s);
+    EXPECT_TRUE(player.sees("laffing_dog_enimasion.json"));
+    player.wait(2s);
+    EXPECT_FALSE(player.has("indication_particle.plist"));
+}
+
 TEST_F(Room, AReminderThatFiresWhileTheLastToyIsHeldEndsWithTheShelf) {
     play_up_to("shelf");
     shelve(1);
@@ -124,6 +138,14 @@ TEST_F(Room, APencilCaughtOnItsWayHomeKeepsItsRow) {
     EXPECT_EQ(sprite("thumb_pencil_1.png").position, Point(94, 459));
     EXPECT_EQ(sprite("thumb_pencil_3.png").position, Point(94, 279));
     EXPECT_EQ(sprite("thumb_pencil_4.png").position, Point(94, 99));
+}
+
+TEST_F(Room, EachPencilThatMovesUpRattles) {
+    play_up_to("pencils");
+    sounds().clear();
+    player.drag({94, 459}, {649, 202});
+    player.wait(2s);
+    EXPECT_EQ(std::ranges::count(sounds(), "panel_sound.mp3"), 3);
 }
 
 TEST_F(Room, TheWheelShowsTheShapeThatCanBeTaken) {

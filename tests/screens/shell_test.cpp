@@ -48,6 +48,15 @@ TEST_F(Shell, AKeyQuitsTheLoadingAndTitleScreensButNotTheInterstitial) {
 class Hub : public GameTest {
 protected:
     Hub() { player.open(Level_Screen::createScene()); }
+
+    void expect_arrival(const char* picture, Point place, Seconds wait) {
+        SCOPED_TRACE(picture);
+        player.wait(wait - 100ms);
+        EXPECT_NE(sprite(picture).position, place);
+        player.wait(100ms);
+        EXPECT_EQ(sprite(picture).position, place);
+        EXPECT_TRUE(player.sees(picture));
+    }
 };
 
 TEST_F(Hub, TheFirstTapOnAMiniatureOpensItsActivityASecondLater) {
@@ -86,13 +95,8 @@ TEST_F(Hub, ThePreviewsComeRoundAgain) {
              {"ball_2.png", {779, 31}, 5s, 5500ms},
          })) {
         player.open(Level_Screen::createScene());
-        for (const Seconds wait : {first_reached, cycle}) {
-            player.wait(wait - 100ms);
-            EXPECT_NE(sprite(picture).position, place) << picture;
-            player.wait(100ms);
-            EXPECT_EQ(sprite(picture).position, place) << picture;
-            EXPECT_TRUE(player.sees(picture)) << picture;
-        }
+        expect_arrival(picture, place, first_reached);
+        expect_arrival(picture, place, cycle);
     }
 }
 

@@ -16,8 +16,8 @@ struct Things {
     int first = 1;
 
     std::vector<std::string> pictures() const {
-        std::vector<std::string> names;
-        for (int i = 0; i < count; ++i) names.push_back(formatted(pattern, first + i));
+        std::vector<std::string> names(count);
+        for (int i = 0; i < count; ++i) names[i] = formatted(pattern, first + i);
         return names;
     }
 };

@@ -40,8 +40,9 @@ protected:
     const Node& hand() const { return sprite("kitchen_hand.png", 1); }
     const Node& blue_hand() const { return sprite("kitchen_hand.png", 0); }
     Point fingertip() const { return hand().to_parent()({0.1 * hand().size().width, 0.95 * hand().size().height}); }
-    void wait_for_hand_on(const std::string& picture) {
-        player.wait_until([&] { return player.sees(hand()) && sprite(picture).holds(fingertip()); }, 1s);
+    void expect_hand_on(const std::string& picture) {
+        const auto points_at_it = [&] { return player.sees(hand()) && sprite(picture).holds(fingertip()); };
+        EXPECT_NO_THROW(player.wait_until(points_at_it, 1s)) << picture;
     }
     auto arrows_shown() const { return std::ranges::count(player.all("us_popup.png"), true, &Node::visible); }
     void expect_in_panel(const std::vector<int>& fruits) const {
@@ -83,9 +84,9 @@ TEST_F(Kitchen, TheHandPointsAtWhatEachMoveBeginsWith) {
                                                      {"foam", "wash_brush_thumb.png"},
                                                      {"tap", "tap.png"}};
     for (const Move& move : kitchen_solution()) {
+        SCOPED_TRACE(move.name);
         play(player, move, [&] {
-            if (!targets.contains(move.name)) return;
-            EXPECT_NO_THROW(wait_for_hand_on(targets.at(move.name))) << move.name;
+            if (targets.contains(move.name)) expect_hand_on(targets.at(move.name));
         });
     }
 }
@@ -146,7 +147,7 @@ TEST_F(Kitchen, AToolLetGoUnusedIsPointedOutAgain) {
         flick(thumb, clear_wall);
         EXPECT_THAT(sounds(), Contains("woosh.mp3"));
         EXPECT_TRUE(player.sees(thumb));
-        EXPECT_NO_THROW(wait_for_hand_on(thumb));
+        expect_hand_on(thumb);
     }
 }
 

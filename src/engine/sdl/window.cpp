@@ -1,6 +1,7 @@
 #include "engine/sdl/window.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,12 @@ constexpr SDL_Color outline_brown{0x56, 0x34, 0x3a, 255};
 SDL_BlendMode premultiplied_blending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Left to itself, the allocator keeps every decoder's largest picture for good.
+void return_large_blocks_to_the_system() {
+    constexpr int large = 64 * 1024;
+    mallopt(M_MMAP_THRESHOLD, large);
 }
 
 Surface read_picture(const std::filesystem::path& file) {
@@ -79,6 +86,7 @@ Window::Window(const std::string& title, Size size, const ContextAttributes& con
       window(open_window(title, size, context)),
       design_size_of_pictures(size),
       decoders(std::clamp(std::thread::hardware_concurrency(), 1U, most_decoders)) {
+    return_large_blocks_to_the_system();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer.reset(checked(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw"));
     premultiplied = SDL_SetRenderDrawBlendMode(renderer.get(), premultiplied_blending()) == 0;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "screens/hub.h"
 #include "support/game_test.h"
 #include "support/wild_input.h"
@@ -102,7 +105,19 @@ TEST_F(WholeGame, NoSoundOutlivesAnActivityThatIsLeftWithAFingerDown) {
     }
 }
 
-// Each round starts somewhere in an activity, and from there anything goes. Every frame must be fit to draw.
+// Every frame must be fit to draw, and a paused game must show the way on.
+void run_wild(Player& player, WildInput& wild) {
+    const auto is_finite = [](const Vertex& vertex) { return std::isfinite(vertex.position.x + vertex.position.y); };
+    for (int gestures = 0; gestures < 400 && !game_loop().has_ended(); ++gestures) {
+        wild.gesture();
+        const char* answer = wild.one_in(20) ? "Exit_PopUp_YES.png" : "Exit_PopUp_NO.png";
+        if (open_check != 0 && wild.one_in(2)) player.tap(player.spot_on(answer));
+        ASSERT_TRUE(!game_loop().is_paused() || player.sees("Exit_PopUp_NO.png"));
+        ASSERT_TRUE(std::ranges::all_of(game_loop().compose().vertices, is_finite));
+    }
+}
+
+// Each round starts somewhere in an activity, and from there anything goes.
 TEST_F(WholeGame, SurvivesRandomInput) {
     constexpr std::uint32_t rounds = 24;
     for (std::uint32_t seed = 0; seed < rounds && !HasFailure(); ++seed) {
@@ -114,15 +129,7 @@ TEST_F(WholeGame, SurvivesRandomInput) {
         player.open(chapter.activity);
         play_up_to(player, solution, solution[wild.below(static_cast<int>(solution.size()))].name);
 
-        for (int gestures = 0; gestures < 400 && !game_loop().has_ended(); ++gestures) {
-            wild.gesture();
-            if (open_check != 0 && wild.one_in(2))
-                player.tap(player.spot_on(wild.one_in(20) ? "Exit_PopUp_YES.png" : "Exit_PopUp_NO.png"));
-            ASSERT_TRUE(!game_loop().is_paused() || player.sees("Exit_PopUp_NO.png"));
-            for (const Vertex& vertex : game_loop().compose().vertices) {
-                ASSERT_TRUE(std::isfinite(vertex.position.x + vertex.position.y));
-            }
-        }
+        run_wild(player, wild);
     }
 }
 

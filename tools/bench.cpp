@@ -104,17 +104,15 @@ void visit_every_activity(Player& player, int rounds) {
             player.tap(player.spot_on("Exit_PopUp_YES.png"));
         }
     }
-    // Lets the decoders finish, so that what they hold is not counted.
-    player.wait(1s);
+    // Neither what the decoders still hold nor what the allocator keeps spare is growth.
+    player.wait(2s);
+    malloc_trim(0);
 }
 
 void measure_growth(benchmark::State& state, TimedGame& game) {
     const auto heap_in_use = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20); };
-    game.player.take_step = [] {
-        game_loop().step();
-        game_loop().draw();
-    };
-    visit_every_activity(game.player, 2);
+    // The driver and the allocator take some rounds to settle.
+    visit_every_activity(game.player, 30);
     const double resident_before = megabytes("VmRSS:");
     const double heap_before = heap_in_use();
     for ([[maybe_unused]] const auto& once : state) visit_every_activity(game.player, 20);

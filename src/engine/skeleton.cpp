@@ -49,32 +49,29 @@ Skeleton::Skeleton(const std::string& name)
     asset_name = name + ".json";
 }
 
-void Skeleton::play(const std::string& animation, Play mode) {
+void Skeleton::play(const std::string& animation) {
     clear_animations();
-    queue(animation, mode);
+    queue(animation);
 }
 
-void Skeleton::queue(const std::string& animation, Play mode) {
+void Skeleton::queue(const std::string& animation) {
     const auto found = rig->animations.find(animation);
     if (found == rig->animations.end()) throw AssetError(asset_name, "there is no animation " + animation);
     if (playlist.empty()) {
         time = 0;
         posed_by = &found->second;
     }
-    playlist.push_back({&found->second, mode});
+    playlist.push_back(&found->second);
 }
 
 void Skeleton::animate(Seconds interval, bool) {
     if (playlist.empty()) return;
     time += static_cast<float>(interval.count()) * time_scale;
-    const auto [animation, mode] = playlist.front();
-    posed_by = animation;
-    if (time < animation->length) return;
-
-    if (playlist.size() > 1 || mode == Play::once) playlist.pop_front();
-    if (playlist.empty()) return;
-    time = std::fmod(time, animation->length);
-    posed_by = playlist.front().animation;
+    if (const float length = playlist.front()->length; time >= length) {
+        time = std::fmod(time, length);
+        if (playlist.size() > 1) playlist.pop_front();
+    }
+    posed_by = playlist.front();
 }
 
 std::vector<Transform> Skeleton::posed_bones() const {

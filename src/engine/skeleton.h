@@ -13,17 +13,15 @@ namespace engine {
 
 struct Picture;
 
-enum class Play { once, looped };
-
 class Skeleton : public Node {
 public:
     // Reads NAME.json and NAME.atlas.
     explicit Skeleton(const std::string& name);
 
-    // Starts an animation now, in place of all others.
-    void play(const std::string& animation, Play mode);
-    // Starts it when the one before has played through, or now if there is none.
-    void queue(const std::string& animation, Play mode);
+    // Loops an animation from now on, in place of all others.
+    void play(const std::string& animation);
+    // Loops it when the one before has played through, or now if there is none.
+    void queue(const std::string& animation);
     // Stands still as it is.
     void clear_animations() { playlist.clear(); }
     void return_to_setup_pose() { posed_by = nullptr; }
@@ -31,10 +29,6 @@ public:
     float time_scale = 1;
 
 private:
-    struct Entry {
-        const Rig::Animation* animation;
-        Play mode;
-    };
     struct PosedPiece {
         const Rig::Piece* piece;
         Transform placement;
@@ -49,7 +43,7 @@ private:
 
     std::shared_ptr<const Rig> rig;
     std::shared_ptr<const Picture> page;
-    std::deque<Entry> playlist;
+    std::deque<const Rig::Animation*> playlist;
     const Rig::Animation* posed_by = nullptr;
     float time = 0;
 };

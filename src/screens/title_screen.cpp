@@ -9,7 +9,7 @@ HelloWorld::HelloWorld() {
     show_top_banner(*this);
 
     Skeleton* title_animation = add_skeleton("main_Ani", {0, design_size.height});
-    title_animation->play("animation", Play::looped);
+    title_animation->play("animation");
     title_animation->time_scale = 0.2F;
 
     play_button = add_sprite("play_button.png", {650, -125});

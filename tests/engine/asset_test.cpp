@@ -60,7 +60,7 @@ protected:
 
 TEST_F(Skeletons, BonesCarryTheirChildrenAtTheTimeScaleAndLoop) {
     Skeleton* figure = add_mover();
-    figure->play("slide", Play::looped);
+    figure->play("slide");
     figure->time_scale = 0.5;
     step(30);
     EXPECT_THAT(figure->box().high, IsNear(Point(115, 20)));
@@ -71,8 +71,8 @@ TEST_F(Skeletons, BonesCarryTheirChildrenAtTheTimeScaleAndLoop) {
 
 TEST_F(Skeletons, AQueuedAnimationFollowsAndAClearedOneHoldsItsPose) {
     Skeleton* figure = add_mover();
-    figure->queue("slide", Play::looped);
-    figure->queue("drop", Play::looped);
+    figure->queue("slide");
+    figure->queue("drop");
     step(59);
     EXPECT_THAT(figure->box().low, IsNear(Point(59, 0)));
     step(2);

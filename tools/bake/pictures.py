@@ -8,7 +8,7 @@ from sheets import Sheet, size_of
 DENSITY = 2  # pixels to a design unit
 # From these areas on, a picture gets a second, coarse file for displays that are not dense. A skeleton's pieces
 # are turned and stretched, so they keep their detail longer.
-LARGE_PICTURE = 300 * 300
+LARGE_PICTURE = 200 * 200
 LARGE_PAGE = 1024 * 768
 
 

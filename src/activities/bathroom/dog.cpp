@@ -19,7 +19,7 @@ void BathScene::add_dogs() {
     laughing_dog = add_skeleton("laffing_dog_enimasion", seat, {.visible = false});
     happy_dog = add_skeleton("happy_dog_animation", seat, {.visible = false});
     for (Skeleton* dog : {walking_dog, laughing_dog, happy_dog}) {
-        dog->play("animation", Play::looped);
+        dog->play("animation");
         dog->time_scale = 0.7F;
     }
 }

@@ -20,7 +20,7 @@ void kitchen_view::add_dogs() {
     happy_dog = add_skeleton("happy_dog_animation", parking_place, {.opacity = 0});
     for (Skeleton* dog : {sleeping_dog, happy_dog}) {
         dog->time_scale = 0.3F;
-        dog->play("animation", Play::looped);
+        dog->play("animation");
     }
     sleeping_dog->run(fade_to(Mark::offered, 500ms));
 }
@@ -33,7 +33,7 @@ void kitchen_view::touch_dog() {
     waking_dog->show();
     const Action start_walking = [this] {
         waking_dog->time_scale = 0.6F;
-        waking_dog->play("animation", Play::looped);
+        waking_dog->queue("animation");
     };
     waking_dog->after(300ms, start_walking.then(move_to({-100, 8}, walk_time)));
     run(bark_four_times());

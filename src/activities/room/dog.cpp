@@ -24,7 +24,7 @@ void Room_Cleaning::show_dog(const Skeleton* pose) {
 }
 
 void Room_Cleaning::walk_dog_in(Seconds wait) {
-    for (Skeleton* dog : {happy_dog, laughing_dog, walking_dog}) dog->play("animation", Play::looped);
+    for (Skeleton* dog : {happy_dog, laughing_dog, walking_dog}) dog->play("animation");
     show_dog(walking_dog);
     walking_dog->after(wait, move_to(seat, walk_time).then([this] { show_dog(happy_dog); }));
     bark_twice();

@@ -23,10 +23,13 @@ SDL_BlendMode premultiplied_blending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// Left to itself, the allocator keeps every decoder's largest picture for good.
+// Left to itself, the allocator keeps what each decoder has used for good. The smaller blocks that a driver takes anew
+// for every frame must stay, or drawing slows down.
 void return_large_blocks_to_the_system() {
-    constexpr int large = 64 * 1024;
-    mallopt(M_MMAP_THRESHOLD, large);
+    constexpr int large_block = 256 << 10;
+    constexpr int most_kept_spare = 8 << 20;
+    mallopt(M_MMAP_THRESHOLD, large_block);
+    mallopt(M_TRIM_THRESHOLD, most_kept_spare);
 }
 
 Surface read_picture(const std::filesystem::path& file) {
@@ -135,13 +138,14 @@ void Window::upload(Image& image, SDL_Surface& pixels) {
     SDL_SetTextureBlendMode(image.texture.get(), premultiplied ? premultiplied_blending() : SDL_BLENDMODE_BLEND);
 }
 
-// Also has the coarse pictures decoded again in full, once the window has grown.
+// A few to a frame, ahead of need. Also has the coarse pictures decoded again in full, once the window has grown.
 void Window::upload_decoded_pictures() {
     std::erase_if(pictures, [](const auto& picture) { return picture.expired(); });
     const bool fine = wants_fine_pictures();
+    int uploads_left = 3;
     for (const auto& picture : pictures) {
         Image& image = *picture.lock();
-        if (is_ready(image.decoding)) upload(image, *image.decoding.get());
+        if (is_ready(image.decoding) && uploads_left-- > 0) upload(image, *image.decoding.get());
         if (fine && !image.is_fine && !image.decoding.valid()) start_decoding(image);
     }
 }

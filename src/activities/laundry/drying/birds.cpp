@@ -51,7 +51,7 @@ void Cloth_Dry_View::send_bird_to(Cloth& cloth) {
         .bar = add<ProgressBar>(perch + bar_offset, until_settled, "bird_progress_bar_up.png", Fills::leftwards),
         .dirt = add_sprite("cloth_durty.png", perch + dirt_offset, {.z = dirt_z, .scale = 0}),
     });
-    bird.body->play("bird _normal_ani", Play::looped);
+    bird.body->play("bird _normal_ani");
     bird.body->run(move_to(perch, flight_time));
     bird.bar_back->after(flight_time, appear());
 

@@ -9,7 +9,7 @@ cp -rs "$(dirname "$1")/assets" "$work/"
 # expect_failure CAUSE [ENVIRONMENT...]
 expect_failure() {
     local status=0 said
-    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "${@:2}" timeout 60 "$work/sudsholm" 2>&1) || status=$?
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "${@:2}" timeout 60 "$work/sudsholm" 2>&1) || status=$?
     echo "$status: $said"
     [[ $status == 1 && $said == "sudsholm: "*"$1"* && $said != *$'\n'* ]]
 }

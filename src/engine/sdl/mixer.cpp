@@ -1,6 +1,8 @@
 #include "engine/sdl/mixer.h"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <map>
@@ -22,6 +24,25 @@ Chunk decode(const std::filesystem::path& file) {
     if (!chunk) throw AssetError(file, Mix_GetError());
     return {chunk, Mix_FreeChunk};
 }
+
+// Sound drivers that find no device say so at length, though that is no fault: the game then plays silently.
+class HushedStderr {
+public:
+    HushedStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    HushedStderr(const HushedStderr&) = delete;
+    HushedStderr& operator=(const HushedStderr&) = delete;
+    ~HushedStderr() {
+        dup2(real_stderr, STDERR_FILENO);
+        close(real_stderr);
+    }
+
+private:
+    int real_stderr = dup(STDERR_FILENO);
+};
 
 class OpenDevice {
 public:
@@ -89,6 +110,7 @@ private:
 }  // namespace
 
 std::shared_ptr<Speaker> open_speaker() {
+    const HushedStderr hushed;
     try {
         return std::make_shared<Mixer>();
     } catch (const std::runtime_error&) {

@@ -22,5 +22,9 @@ expect_failure Loding_Screen_Progress_1.png SDL_VIDEODRIVER=offscreen
 echo "not a picture" >"$work/assets/Loding_Screen_Progress_1.png"
 expect_failure Loding_Screen_Progress_1.png SDL_VIDEODRIVER=offscreen
 
+# A picture cut short is said to be so once, and not again by the decoder.
+head -c 300 "$(dirname "$1")/assets/Loding_Screen_Progress_1.png" >"$work/assets/Loding_Screen_Progress_1.png"
+expect_failure Loding_Screen_Progress_1.png SDL_VIDEODRIVER=offscreen
+
 # With no sound device it gets as far as that picture all the same.
 expect_failure Loding_Screen_Progress_1.png SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none

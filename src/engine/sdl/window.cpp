@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <malloc.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,10 +33,18 @@ void return_large_blocks_to_the_system() {
     mallopt(M_TRIM_THRESHOLD, most_kept_spare);
 }
 
+// Read through the simple interface of libpng, which reports what is wrong with a file rather than printing it.
 Surface read_picture(const std::filesystem::path& file) {
-    Surface pixels(IMG_Load(file.c_str()));
-    if (!pixels) throw AssetError(file, IMG_GetError());
-    return pixels;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, file.c_str()) == 0) throw AssetError(file, image.message);
+    const bool opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+    image.format = PNG_FORMAT_BGRA;
+    Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32,
+                                                  opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
+    if (pixels && png_image_finish_read(&image, nullptr, pixels->pixels, pixels->pitch, nullptr) != 0) return pixels;
+    png_image_free(&image);
+    throw AssetError(file, pixels ? image.message : SDL_GetError());
 }
 
 Surface prepared(Surface source, bool premultiply) {

@@ -119,8 +119,8 @@ void run_wild(Player& player, WildInput& wild) {
 
 // Each round starts somewhere in an activity, and from there anything goes.
 TEST_F(WholeGame, SurvivesRandomInput) {
-    constexpr std::uint32_t rounds = 24;
-    for (std::uint32_t seed = 0; seed < rounds && !HasFailure(); ++seed) {
+    for (const std::uint32_t seed : seeds_to_play({.first = 0, .count = 24})) {
+        if (HasFailure()) break;
         SCOPED_TRACE(seed);
         player.launch({.seed = seed, .banner = seed % 5 == 0 ? 90 : 0, .icon_loaded = true});
         WildInput wild(player, seed);

@@ -4,8 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "support/chapters.h"
 
@@ -28,6 +33,36 @@ MATCHER_P(IsNear, expected, "") {
     return distance(arg, expected) < 0.1F;
 }
 
+struct Seeds {
+    std::uint32_t first;
+    std::uint32_t count;
+};
+
+// The seeds of random input to play: the usual ones, or as SUDSHOLM_SEEDS in the environment asks, either COUNT
+// seeds from the usual first one or those from FIRST to LAST.
+inline std::vector<std::uint32_t> seeds_to_play(Seeds usual, const char* asked = std::getenv("SUDSHOLM_SEEDS")) {
+    const std::string_view text = asked ? asked : "";
+    const auto number = [text](std::string_view digits) {
+        std::uint32_t value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+            throw std::invalid_argument("SUDSHOLM_SEEDS takes COUNT or FIRST-LAST, not " + std::string(text));
+        }
+        return value;
+    };
+    std::uint64_t first = usual.first;
+    std::uint64_t end = first + usual.count;
+    if (const auto dash = text.find('-'); dash != std::string_view::npos) {
+        first = number(text.substr(0, dash));
+        end = number(text.substr(dash + 1)) + std::uint64_t{1};
+    } else if (!text.empty()) {
+        end = first + number(text);
+    }
+    std::vector<std::uint32_t> seeds;
+    for (std::uint64_t seed = first; seed < end; ++seed) seeds.push_back(static_cast<std::uint32_t>(seed));
+    return seeds;
+}
+
 class GameTest : public testing::Test {
 protected:
     const Node& sprite(const std::string& picture, int nth = 0) const { return player.node(picture, nth); }
@@ -47,11 +82,8 @@ protected:
         }
     }
 
-    // SUDSHOLM_SEEDS in the environment asks for more seeds than the usual handful.
     void expect_recovery_from_random_input(Activity activity, const Solution& solution) {
-        const char* asked = std::getenv("SUDSHOLM_SEEDS");
-        const unsigned long seeds = asked ? std::stoul(asked) : 6;
-        for (std::uint32_t seed = 1; seed <= seeds; ++seed) {
+        for (const std::uint32_t seed : seeds_to_play({.first = 1, .count = 6})) {
             player.take_step = nullptr;
             player.launch({.seed = seed, .banner = seed % 2 == 0 ? 90 : 0});
             player.open(activity);

@@ -27,7 +27,7 @@ constexpr auto items = std::to_array<Item>({{"big_item_3.png", "item_3_shadow.pn
 // Puts away what is still lying of the first `count` items.
 Move put_away(const char* name, Seconds lead_in, int count) {
     const auto act = [](Player& player, int item) {
-        player.drag(player.spot_on(items[item].lying), player.spot_on(items[item].shadow));
+        player.drag(player.free_spot_on(items[item].lying), player.spot_on(items[item].shadow));
     };
     const auto done = [](const Player& player, int item) { return is_marked(items[item].lying, finished)(player); };
     return one_by_one(name, lead_in, 0, count - 1, act, done);
@@ -36,7 +36,7 @@ Move put_away(const char* name, Seconds lead_in, int count) {
 // The plug's rest is a second sprite of the same picture.
 Move pull_plug(const char* name, const char* plug) {
     return {name, 1100ms,
-            [plug](Player& player) { player.drag(player.spot_on(plug), player.spot_on(player.node(plug, 1))); },
+            [plug](Player& player) { player.drag(player.free_spot_on(plug), player.spot_on(player.node(plug, 1))); },
             is_marked(plug, finished)};
 }
 

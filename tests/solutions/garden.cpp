@@ -21,12 +21,6 @@ std::vector<const Node*> things(const Player& player, const std::string& pattern
     return found;
 }
 
-// A piece that flies home may be passing over the level button, and a touch there would open the exit popup.
-Point clear_of_level_button(const Player& player, Point spot) {
-    if (player.node("level_butoon.png").holds(spot)) throw OutOfReach("the level button is in the way");
-    return spot;
-}
-
 // Things that are dealt with one by one, each of which stays opaque until then.
 struct Targets {
     const char* pattern;
@@ -37,9 +31,9 @@ struct Targets {
         std::erase_if(nodes, [](const Node* node) { return node->opacity <= binned; });
         return nodes;
     }
-    Point next(const Player& player) const {
+    const Node& next(const Player& player) const {
         for (const Node* node : left(player)) {
-            if (player.sees(*node)) return player.spot_on(*node);
+            if (player.sees(*node)) return *node;
         }
         throw OutOfReach(std::string("no ") + pattern + " is shown");
     }
@@ -53,9 +47,7 @@ Check has_faded(const char* picture, int nth = 0) {
 }
 
 Move bin_all(const char* name, Seconds lead_in, Targets rubbish) {
-    const auto act = [rubbish](Player& player) {
-        player.drag(clear_of_level_button(player, rubbish.next(player)), bin_mouth);
-    };
+    const auto act = [rubbish](Player& player) { player.drag(player.free_spot_on(rubbish.next(player)), bin_mouth); };
     return {name, lead_in, act, rubbish.at_most(0)};
 }
 
@@ -63,7 +55,7 @@ Move bin_all(const char* name, Seconds lead_in, Targets rubbish) {
 Move rub(const char* name, Seconds lead_in, const char* thumb, const std::vector<Point>& spots, const Check& clean) {
     const auto act = [=](Player& player) {
         if (!player.sees(thumb)) return;
-        player.press(player.spot_on(thumb));
+        player.press(player.free_spot_on(thumb));
         player.wait(400ms);
         player.rub(spots, 60, [&] { return clean(player); });
     };
@@ -74,9 +66,9 @@ Move rub(const char* name, Seconds lead_in, const char* thumb, const std::vector
 std::function<void(Player&)> bring(const std::string& tool, Targets targets, Point offset = {}) {
     return [=](Player& player) {
         if (player.spot_on(tool).y > tool_row_top) return;
-        player.press(player.spot_on(tool));
+        player.press(player.free_spot_on(tool));
         player.wait(600ms);
-        player.glide(targets.next(player) + offset);
+        player.glide(player.spot_on(targets.next(player)) + offset);
     };
 }
 
@@ -91,7 +83,7 @@ Move fill_lawn_holes(Seconds lead_in) {
 
 Move repair(const char* name, Seconds lead_in, const char* piece, Point place, Check done) {
     const auto act = [=](Player& player) {
-        player.press(clear_of_level_button(player, player.spot_on(*things(player, piece, true).at(0))));
+        player.press(player.free_spot_on(*things(player, piece, true).at(0)));
         player.wait(300ms);
         player.glide(place);
     };

@@ -27,7 +27,7 @@ Move drag_all(const char* name, Seconds lead_in, Things things,
     return one_by_one(
         name, lead_in, 1, things.count,
         [=](Player& player, int number) {
-            player.drag(player.spot_on(formatted(things.pattern, number)), target(player, number));
+            player.drag(player.free_spot_on(formatted(things.pattern, number)), target(player, number));
         },
         [=](const Player& player, int number) { return is_marked(formatted(things.pattern, number), done)(player); });
 }
@@ -45,7 +45,7 @@ Move rub_over(const char* name, Seconds lead_in, const char* thumb, const std::v
         for (const std::string& picture : pictures) {
             for (const Node* thing : player.all(picture)) spots.push_back(thing->position - working_end);
         }
-        player.press(player.spot_on(thumb));
+        player.press(player.free_spot_on(thumb));
         if (!is_marked(thumb, in_use)(player)) return;
         player.rub(spots, moves_at_each, [&] { return finished(player); });
     };
@@ -60,7 +60,7 @@ const Node* first_dry_stain(const Player& player) {
 
 Move spray_stains(Seconds lead_in) {
     const auto act = [](Player& player) {
-        player.drag(player.spot_on("whater_bottle_thumb.png"), first_dry_stain(player)->position);
+        player.drag(player.free_spot_on("whater_bottle_thumb.png"), first_dry_stain(player)->position);
     };
     return {"spray", lead_in, act, [](const Player& player) { return !first_dry_stain(player); }};
 }

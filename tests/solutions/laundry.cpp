@@ -50,7 +50,7 @@ Solution within(Solution moves) {
 // A thing that is flying home may be over the level button just as it is reached for.
 Move staying(Move move) {
     move.act = [act = move.act](Player& player) {
-        open_check != 0 ? player.tap(player.spot_on("Exit_PopUp_NO.png")) : act(player);
+        open_check != 0 ? player.tap(player.free_spot_on("Exit_PopUp_NO.png")) : act(player);
     };
     return move;
 }
@@ -77,19 +77,19 @@ bool is_loosened(const Node& stains) {
 
 void load_plain_cloth(Player& player) {
     const auto left = those(player, "tub_normal_cloth_%d.png", std::not_fn(is_loaded), plain_clothes);
-    player.drag(player.spot_on(*left.at(0)), drum);
+    player.drag(player.free_spot_on(*left.at(0)), drum);
 }
 
 // Takes a delicate cloth one step further: to the tray, through the rubbing, or into the drum.
 void treat_delicate(Player& player) {
     if (const Node* stains = first_seen(player, "liquid_cloth_darck_%d.png"); stains && !is_loosened(*stains)) {
-        player.press(player.spot_on("liqvit_bottel.png"));
+        player.press(player.free_spot_on("liqvit_bottel.png"));
         return player.rub({tray + Point{60, 30}}, 120, [stains] { return is_loosened(*stains); });
     }
     const auto on_tray = [](const Node& cloth) { return cloth.position == tray; };
     if (!those(player, "liquid_durty_tub_cloth_%d.png", on_tray).empty()) return player.drag(tray, drum);
     const auto left = those(player, "liquid_durty_tub_cloth_%d.png", std::not_fn(is_loaded));
-    player.drag(player.spot_on(*left.at(0)), tray);
+    player.drag(player.free_spot_on(*left.at(0)), tray);
     player.wait(500ms);
 }
 
@@ -97,7 +97,7 @@ void unload_cloth(Player& player) {
     const auto in_drum = [](const Node& cloth) { return cloth.position.x < tray.x; };
     auto left = those(player, "tub_normal_cloth_%d.png", in_drum, plain_clothes);
     if (left.empty()) left = those(player, "liquid_clean_tub_cloth_%d.png", in_drum);
-    if (!left.empty()) player.drag(player.spot_on(*left.front()), wash_tub);
+    if (!left.empty()) player.drag(player.free_spot_on(*left.front()), wash_tub);
 }
 
 // The clothes line
@@ -117,7 +117,7 @@ const Node* most_urgent_bar(const Player& player) {
 }
 
 void fire(Player& player) {
-    if (aim_at_bird(player)) player.tap(player.spot_on("gun_fire_button.png"));
+    if (aim_at_bird(player)) player.tap(player.free_spot_on("gun_fire_button.png"));
 }
 
 // Returns whether there was one to hang.
@@ -126,7 +126,7 @@ bool hang_next(Player& player, const char* pattern, int nth) {
         const Node& cloth = player.node(formatted(pattern, number), nth);
         if (!player.sees(cloth)) continue;
         // The clothes in a tub overlap, so the pegs to go to are those of whichever comes up.
-        player.press(player.spot_on(cloth));
+        player.press(player.free_spot_on(cloth));
         player.glide(player.finger() + Point{0, 30});
         for (int held = 1; held <= garments; ++held) {
             if (distance(player.node(formatted(pattern, held), nth).position, player.finger()) > 0.1F) continue;
@@ -152,9 +152,9 @@ void tend_line(Player& player) {
     } else if (!player.sees("green_tub_up.png") || is_line_empty(player)) {
         hang_next(player, "tub_cloth_%d.png", in_yellow_tub);
     } else if (const Node* soiled = first_seen(player, "cloth_dirty_us_%d.png")) {
-        player.drag(player.spot_on(*soiled), player.spot_on("yellow_tub_up.png"));
+        player.drag(player.free_spot_on(*soiled), player.spot_on("yellow_tub_up.png"));
     } else {
-        player.drag(player.spot_on(*first_seen(player, "cloth_us_%d.png")), player.spot_on("green_tub_up.png"));
+        player.drag(player.free_spot_on(*first_seen(player, "cloth_us_%d.png")), player.spot_on("green_tub_up.png"));
     }
 }
 
@@ -176,14 +176,14 @@ bool is_stored(const Node& folded) {
 void iron_and_store(Player& player) {
     const auto waiting = [](const Node& folded) { return folded.visible && !is_stored(folded); };
     if (const Node* creases = first_seen(player, "iron_table_cloth_%d_crush.png")) {
-        player.press(player.spot_on("iron.png"));
+        player.press(player.free_spot_on("iron.png"));
         player.rub({board + Point{70, 10}}, 240, [creases] { return is_smooth(*creases); });
     } else if (first_seen(player, "iron_table_cloth_%d.png")) {
         player.tap(board);
     } else if (!those(player, "iron_kabat_cloth_%d.png", waiting).empty()) {
         player.drag(board, cupboard);
     } else if (const Node* crumpled = first_seen(player, "iron_tub_cloth_%d.png")) {
-        player.drag(player.spot_on(*crumpled), board);
+        player.drag(player.free_spot_on(*crumpled), board);
         player.wait(500ms);
     }
 }
@@ -212,7 +212,7 @@ bool aim_at_bird(Player& player) {
 
 Solution washing_solution() {
     const auto pour = [](Player& player) {
-        player.drag(player.spot_on("washing_mastion_powder.png"), player.spot_on("washing_mastion_open_box.png"));
+        player.drag(player.free_spot_on("washing_mastion_powder.png"), player.spot_on("washing_mastion_open_box.png"));
     };
     const auto unseen = [](const char* picture) { return std::not_fn(seen(picture)); };
     const Check poured = made("powernew.plist");

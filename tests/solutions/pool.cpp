@@ -27,7 +27,7 @@ Move open_repair(const char* name, Seconds lead_in, const char* broken) {
 Move put_away(const char* name, Seconds lead_in, const char* things, int first, int last, Point mouth) {
     return one_by_one(
         name, lead_in, first, last,
-        [=](Player& player, int number) { player.drag(player.spot_on(formatted(things, number)), mouth); },
+        [=](Player& player, int number) { player.drag(player.free_spot_on(formatted(things, number)), mouth); },
         [=](const Player& player, int number) { return is_touched(formatted(things, number))(player); });
 }
 
@@ -51,7 +51,7 @@ Move tighten_bolts(const char* name, const char* broken) {
 Move work(const char* name, Seconds lead_in, const char* thumb, const std::vector<Point>& spots, int moves_at_each) {
     const Check done = is_done_with(thumb);
     const auto act = [=](Player& player) {
-        player.press(player.spot_on(thumb));
+        player.press(player.free_spot_on(thumb));
         player.rub(spots, moves_at_each, [&] { return done(player); });
     };
     return {name, lead_in, act, done};
@@ -73,12 +73,12 @@ void fish(Player& player) {
 }
 
 void mop(Player& player) {
-    player.press(player.spot_on("pool_view_mop_thumb.png"));
+    player.press(player.free_spot_on("pool_view_mop_thumb.png"));
     sweep_over(player, "whater_dust_%d.png", 10, mop_head, 6);
 }
 
 void put_toy_back(Player& player, int number) {
-    player.drag(player.spot_on(formatted("toy_thumb_%d.png", number)),
+    player.drag(player.free_spot_on(formatted("toy_thumb_%d.png", number)),
                 player.spot_on(formatted("toy_shadow_%d.png", number)));
 }
 

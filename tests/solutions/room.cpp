@@ -33,7 +33,7 @@ Move put_all_away(const char* name, Seconds lead_in, Things things, const std::f
 Move drag_all(const char* name, Seconds lead_in, Things things,
               const std::function<Point(const Player&, int)>& target) {
     return put_all_away(name, lead_in, things, [=](Player& player, int number) {
-        player.drag(player.spot_on(formatted(things.lying, number)), target(player, number));
+        player.drag(player.free_spot_on(formatted(things.lying, number)), target(player, number));
     });
 }
 

@@ -29,7 +29,7 @@ Move watch(const char* name, Seconds lead_in, Check over) {
 }
 
 Move tap(const char* name, Seconds lead_in, const std::string& picture, Check done) {
-    return {name, lead_in, [picture](Player& player) { player.tap(player.spot_on(picture)); }, std::move(done)};
+    return {name, lead_in, [picture](Player& player) { player.tap(player.free_spot_on(picture)); }, std::move(done)};
 }
 
 Move one_by_one(const char* name, Seconds lead_in, int first, int last, const std::function<void(Player&, int)>& act,

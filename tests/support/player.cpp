@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/start_up.h"
@@ -24,6 +25,21 @@ private:
 void collect(const Node& node, const std::string& name, std::vector<const Node*>& found) {
     if (name.empty() || node.name() == name) found.push_back(&node);
     for (const auto& child : node.children()) collect(*child, name, found);
+}
+
+// The buttons that the activities draw as plain pictures, and test touches against themselves.
+constexpr std::array activity_buttons{"level_butoon.png", "more_games_butoon.png", "next_butoon.png"};
+
+// Whether a touch that begins on it would press it.
+bool is_live_button(const Node& node) {
+    if (!dynamic_cast<const Button*>(&node) &&
+        std::ranges::find(activity_buttons, node.name()) == activity_buttons.end()) {
+        return false;
+    }
+    for (const Node* part = &node; part; part = part->parent()) {
+        if (!part->visible) return false;
+    }
+    return !node.to_screen().is_flat();
 }
 
 }  // namespace
@@ -162,10 +178,42 @@ bool Player::sees(const std::string& name) const {
     return std::ranges::any_of(all(name), [this](const Node* node) { return sees(*node); });
 }
 
-Point Player::spot_on(const Node& node) const {
+Rect Player::seen_part(const Node& node) const {
     const Rect box = seen_box(node);
     if (!box.meets(screen)) throw OutOfReach(node.name() + " is not on the screen");
-    return Rect{screen.nearest_to(box.low), screen.nearest_to(box.high)}.centre();
+    return {screen.nearest_to(box.low), screen.nearest_to(box.high)};
+}
+
+Point Player::spot_on(const Node& node) const {
+    return seen_part(node).centre();
+}
+
+Point Player::free_spot_on(const Node& node) const {
+    constexpr Point margin{4, 4};
+    std::vector<Rect> buttons;
+    for (const Node* other : all()) {
+        if (other != &node && is_live_button(*other)) {
+            const Rect box = seen_box(*other);
+            buttons.push_back({box.low - margin, box.high + margin});
+        }
+    }
+    const auto is_free = [&buttons](Point spot) {
+        return std::ranges::none_of(buttons, [spot](const Rect& button) { return button.holds(spot); });
+    };
+    // The middles of a grid of squares over the part on the screen, of which the middle one is that part's middle.
+    constexpr int squares = 7;
+    const Rect part = seen_part(node);
+    std::optional<Point> nearest;
+    for (int across = 0; across < squares; ++across) {
+        for (int up = 0; up < squares; ++up) {
+            const Point spot = part.low + Point{part.size().width * (across + 0.5F) / squares,
+                                                part.size().height * (up + 0.5F) / squares};
+            const bool nearer = !nearest || distance(spot, part.centre()) < distance(*nearest, part.centre());
+            if (nearer && is_free(spot)) nearest = spot;
+        }
+    }
+    if (!nearest) throw OutOfReach(node.name() + " lies under a button");
+    return *nearest;
 }
 
 }  // namespace sudsholm

@@ -76,6 +76,10 @@ public:
     // The middle of the part of it that is on the screen.
     Point spot_on(const Node& node) const;
     Point spot_on(const std::string& name) const { return spot_on(node(name)); }
+    // Where one who means to touch this thing presses it: as `spot_on`, or, where a button lies over that, the nearest
+    // spot of it that no button covers. Raises OutOfReach while buttons cover it all.
+    Point free_spot_on(const Node& node) const;
+    Point free_spot_on(const std::string& name) const { return free_spot_on(node(name)); }
     float bar(const std::string& picture) const { return dynamic_cast<const ProgressBar&>(node(picture)).percentage; }
     std::string label() const { return dynamic_cast<const Label&>(node(label_font)).text(); }
     const Node& layer() const { return *loop->scene()->children().front(); }
@@ -92,6 +96,7 @@ public:
 private:
     Point share_of_window(Point point) const;
     Rect seen_box(const Node& node) const;
+    Rect seen_part(const Node& node) const;
 
     std::optional<Engine> loop;
     Point fingertip;

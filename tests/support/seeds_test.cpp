@@ -9,10 +9,12 @@ TEST(Seeds, AreTheUsualOnesOrThoseAskedFor) {
     const struct {
         const char* asked;
         std::vector<std::uint32_t> played;
-    } cases[] = {{nullptr, {1, 2, 3}}, {"", {1, 2, 3}}, {"5", {1, 2, 3, 4, 5}}, {"0", {}},
-                 {"4001-4003", {4001, 4002, 4003}}, {"7-7", {7}}, {"9-8", {}}};
+    } cases[] = {
+        {nullptr, {1, 2, 3}}, {"", {1, 2, 3}}, {"5", {1, 2, 3, 4, 5}}, {"0", {}}, {"4001-4003", {4001, 4002, 4003}},
+        {"7-7", {7}},         {"9-8", {}}};
     for (const auto& [asked, played] : cases) {
-        EXPECT_THAT(seeds_to_play({.first = 1, .count = 3}, asked), ElementsAreArray(played)) << (asked ? asked : "unset");
+        EXPECT_THAT(seeds_to_play({.first = 1, .count = 3}, asked), ElementsAreArray(played))
+            << (asked ? asked : "unset");
     }
     EXPECT_THAT(seeds_to_play({.first = 0, .count = 24}, "2"), ElementsAreArray({0U, 1U}));
 }

@@ -1,7 +1,7 @@
 // The four rooms of the hub's house, each showing its work over and over.
 
+#include "engine/motions.h"
 #include "screens/hub.h"
-#include "screens/motions.h"
 
 namespace sudsholm {
 namespace {

@@ -1,8 +1,8 @@
 // The hub's garden and pool, always at play.
 
+#include "engine/motions.h"
 #include "engine/wave_grid.h"
 #include "screens/hub.h"
-#include "screens/motions.h"
 
 namespace sudsholm {
 namespace {

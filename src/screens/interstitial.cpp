@@ -2,7 +2,7 @@
 
 #include "ads/vintaro.h"
 #include "app/banner.h"
-#include "screens/motions.h"
+#include "engine/motions.h"
 
 namespace sudsholm {
 namespace {

@@ -7,7 +7,7 @@
 #include "activities/bathroom/steps.h"
 #include "activities/common/sprites.h"
 #include "app/globals.h"
-#include "screens/motions.h"
+#include "engine/motions.h"
 
 namespace sudsholm::bathroom {
 

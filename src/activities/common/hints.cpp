@@ -1,6 +1,6 @@
 #include "activities/common/hints.h"
 
-#include "screens/motions.h"
+#include "engine/motions.h"
 
 namespace sudsholm {
 

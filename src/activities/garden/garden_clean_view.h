@@ -10,7 +10,7 @@
 #include "activities/common/sprites.h"
 #include "activities/garden/stage.h"
 #include "app/globals.h"
-#include "screens/motions.h"
+#include "engine/motions.h"
 
 namespace sudsholm {
 

@@ -8,7 +8,7 @@
 #include "activities/common/hints.h"
 #include "activities/common/sprites.h"
 #include "app/globals.h"
-#include "screens/motions.h"
+#include "engine/motions.h"
 
 namespace sudsholm {
 

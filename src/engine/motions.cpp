@@ -1,6 +1,8 @@
-#include "screens/motions.h"
+#include "engine/motions.h"
 
-namespace sudsholm {
+#include "engine/engine.h"
+
+namespace engine {
 
 Action pulse(Scale peak, Seconds each_way, Scale rest) {
     return scale_to(peak, each_way).then(scale_to(rest, each_way)).forever();
@@ -45,4 +47,4 @@ void run_on(std::initializer_list<Node*> nodes, const Action& action) {
     for (Node* node : nodes) node->run(action);
 }
 
-}  // namespace sudsholm
+}  // namespace engine

@@ -1,11 +1,12 @@
-// Small animations that screens and activities have in common.
+// Small animations that several screens have in common.
 #pragma once
 
 #include <initializer_list>
 
-#include "app/globals.h"
+#include "engine/action.h"
+#include "engine/node.h"
 
-namespace sudsholm {
+namespace engine {
 
 // Scales to `peak` and back to `rest`, without end.
 Action pulse(Scale peak, Seconds each_way, Scale rest = 1);
@@ -39,4 +40,4 @@ void run_on(const Nodes& nodes, const Action& action) {
     for (Node* node : nodes) node->run(action);
 }
 
-}  // namespace sudsholm
+}  // namespace engine

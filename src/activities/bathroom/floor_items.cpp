@@ -29,6 +29,9 @@ constexpr auto items = std::to_array<Item>({
 });
 
 constexpr Point glass_place{453.4, 499.2};
+// The green brush lies just above the left sandal. Its box reaches upwards only, so that a finger has room on
+// it and no touch takes both; the anchor stays on the brush's middle, where it lies, rides and pulses.
+constexpr Point brush_2_middle{0.5, 0.3125};
 // So that the finger does not hide what it carries.
 constexpr Point above_finger{0, 50};
 constexpr Seconds idle_time = 5s;
@@ -41,6 +44,7 @@ void BathScene::add_floor_items() {
         if (item == toothpaste) add_sprite("galss_back.png", glass_place);
         floor_items[item] = add_sprite(items[item].lying, items[item].home);
     }
+    floor_items[brush_2]->anchor = brush_2_middle;
     floor_items[brush_3]->mirrored = true;
     for (const int item : {shampoo, left_sandal, right_sandal, brush_1, brush_2, brush_3, toothpaste, soap, duck}) {
         item_shadows[item] = add_sprite(items[item].shadow, items[item].belongs_at, {.visible = false});

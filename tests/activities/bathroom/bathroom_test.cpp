@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "screens/interstitial.h"
 #include "support/game_test.h"
@@ -9,6 +10,8 @@ namespace {
 constexpr Point floor_thumb{115, 134};
 constexpr Point popup_thumb{150, 160};
 constexpr Point bare_wall{300, 700};
+// 64 units, give or take what a float loses on the way.
+constexpr float finger = 63.99F;
 constexpr const char* hand = "pointerhand.png";
 constexpr const char* mop = "bathroom_clean_up_mop.png";
 constexpr const char* walking_dog = "waking_dog_spine.json";
@@ -84,6 +87,21 @@ TEST_F(Bathroom, AnItemGetsHomeThoughAnotherIsPickedDuringItsFlight) {
 
     player.drag(home, player.spot_on("item_3_shadow.png"));
     EXPECT_TRUE(player.sees("item_3_tool.png"));
+}
+
+TEST_F(Bathroom, EachItemOnTheFloorGivesAFingerRoomOfItsOwn) {
+    constexpr auto items = std::to_array({"big_item_1.png", "big_laft_sandal.png", "big_right_sandal.png",
+                                          "big_tootpaste.png", "big_brush_1.png", "big_brush_2.png", "big_brush_3.png",
+                                          "big_item_2.png", "big_item_3.png"});
+    for (const char* item : items) {
+        const Rect box = sprite(item).box();
+        EXPECT_GE(box.size().width, finger) << item;
+        EXPECT_GE(box.size().height, finger) << item;
+        for (const char* other : items) {
+            if (other == item) continue;
+            EXPECT_FALSE(box.meets(sprite(other).box())) << item << " and " << other;
+        }
+    }
 }
 
 TEST_F(Bathroom, APauseMakesTheItemsPulseAndBringsTheDogWhoLaughsUntilTheNextPick) {

@@ -45,13 +45,30 @@ constexpr ToolRow shower_row{
     .wait_for_next = 0s,
 };
 
-// clang-format off
-constexpr auto bubble_places = std::to_array<Point>({
-    {311.9, 550.8}, {477.7, 561.6}, {642.7, 554.4}, {819.4, 555.6},
-    {852.7, 460},   {313.7, 464.4}, {492.2, 478.8}, {672.5, 468},
-    {318.2, 373.2}, {500.3, 398.4}, {681.5, 384},   {838.3, 369.6},
-    {314.6, 291.6}, {496.7, 296.4}, {682.4, 296.4}, {836.5, 291.6}});
-// clang-format on
+struct Bubble {
+    Point at;
+    const char* picture;
+};
+
+// The foam round the edge is cut to the tub's hollow, so that the rim shows; in the middle it lies wholly inside.
+constexpr auto bubbles = std::to_array<Bubble>({
+    {{311.9, 550.8}, "tub_bubble_1.png"},
+    {{477.7, 561.6}, "tub_bubble_2.png"},
+    {{642.7, 554.4}, "tub_bubble_3.png"},
+    {{819.4, 555.6}, "tub_bubble_4.png"},
+    {{852.7, 460}, "tub_bubble_5.png"},
+    {{313.7, 464.4}, "tub_bubble_6.png"},
+    {{492.2, 478.8}, "bubble22.png"},
+    {{672.5, 468}, "bubble22.png"},
+    {{318.2, 373.2}, "tub_bubble_9.png"},
+    {{500.3, 398.4}, "bubble22.png"},
+    {{681.5, 384}, "bubble22.png"},
+    {{838.3, 369.6}, "tub_bubble_12.png"},
+    {{314.6, 291.6}, "tub_bubble_13.png"},
+    {{496.7, 296.4}, "tub_bubble_14.png"},
+    {{682.4, 296.4}, "tub_bubble_15.png"},
+    {{836.5, 291.6}, "tub_bubble_16.png"},
+});
 
 // The dirty water shrinks into the plug hole, and the clean water spreads from under the tap.
 constexpr Point at_plug_hole{0.9, 0.5};
@@ -72,7 +89,9 @@ void BathScene::add_tub_popup() {
     popup.plug = sheet.add_sprite("tub_durty_whater_buch.png", popup_row.plug_home, {.scale = 1.5});
     tub_clean_water = sheet.add_sprite("tub_whater.png", {362.4, 399.6}, {.scale = 0, .anchor = under_tap});
     popup.liquid_line = sheet.add_sprite("tub_liquit_line.png", {572.4, 421.2}, {.opacity = 0});
-    for (const Point at : bubble_places) popup.bubbles.push_back(sheet.add_sprite("bubble22.png", at, {.opacity = 0}));
+    for (const Bubble& bubble : bubbles) {
+        popup.bubbles.push_back(sheet.add_sprite(bubble.picture, bubble.at, {.opacity = 0}));
+    }
     bath_water_particle = sheet.add_particles("bathtubwater.plist", {324.5, 403}, {.visible = false});
     tub_tap = sheet.add_sprite("tub_nall_popup.png", {289.4, 426});
     popup.bottle = add_tool(sheet, popup.panel, bottle_row);

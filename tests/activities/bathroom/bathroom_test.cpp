@@ -90,9 +90,9 @@ TEST_F(Bathroom, AnItemGetsHomeThoughAnotherIsPickedDuringItsFlight) {
 }
 
 TEST_F(Bathroom, EachItemOnTheFloorGivesAFingerRoomOfItsOwn) {
-    constexpr auto items = std::to_array({"big_item_1.png", "big_laft_sandal.png", "big_right_sandal.png",
-                                          "big_tootpaste.png", "big_brush_1.png", "big_brush_2.png", "big_brush_3.png",
-                                          "big_item_2.png", "big_item_3.png"});
+    constexpr auto items =
+        std::to_array({"big_item_1.png", "big_laft_sandal.png", "big_right_sandal.png", "big_tootpaste.png",
+                       "big_brush_1.png", "big_brush_2.png", "big_brush_3.png", "big_item_2.png", "big_item_3.png"});
     for (const char* item : items) {
         const Rect box = sprite(item).box();
         EXPECT_GE(box.size().width, finger) << item;

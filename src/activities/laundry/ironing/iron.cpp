@@ -9,6 +9,8 @@ constexpr Point iron_home{568, 188};
 constexpr Point on_the_board{228, 161};
 constexpr Point bar_place{962, 419};
 constexpr Point bar_offstage{1200, 419};
+// The middle of the round well at the foot of the bar, in the bar's own space.
+constexpr Point bar_well{58, 58};
 
 // Each stroke takes one off the creases' opacity, and the bar is all but full when that falls below this.
 constexpr int faintest_creases = 20;
@@ -28,6 +30,8 @@ void Ironing_View::add_flat_clothes() {
 void Ironing_View::add_iron() {
     bar_back = add_sprite("progress_bar_back.png", bar_offstage, {.z = 50});
     bar = bar_back->add<ProgressBar>({58, 267}, {}, "progress_bar_up.png", Fills::upwards);
+    // The iron itself waits on the board, so a picture of it marks the bar as the iron's.
+    bar_back->add_sprite("iron_progress_bar_thumb.png", bar_well);
     iron = add_sprite("iron.png", iron_home, {.z = iron_z});
     steam = add_particles("ironSteam.plist", parking_place, {.z = iron_z - 1, .scale = 0.8, .visible = false});
     iron_hint = bobbing(add_hand({569, 308}, {.z = iron_z, .rotation = downwards}), {0, -10});

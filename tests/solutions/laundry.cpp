@@ -144,12 +144,13 @@ bool is_line_empty(const Player& player) {
 
 // Does whatever the clothes line asks for now, since a stray touch can cost or save a whole round.
 void tend_line(Player& player) {
+    constexpr int in_yellow_tub = 1;
     if (hang_next(player, "cloth_thumb_%d.png", 0)) return;
     if (player.sees("gun.png")) {
         fire(player);
         player.wait(700ms);
     } else if (!player.sees("green_tub_up.png") || is_line_empty(player)) {
-        hang_next(player, "dirty_tub_cloth_%d.png", 0);
+        hang_next(player, "tub_cloth_%d.png", in_yellow_tub);
     } else if (const Node* soiled = first_seen(player, "cloth_dirty_us_%d.png")) {
         player.drag(player.free_spot_on(*soiled), player.spot_on("yellow_tub_up.png"));
     } else {

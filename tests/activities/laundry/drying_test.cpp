@@ -50,7 +50,7 @@ protected:
     int cloth_under_first_bird() const {
         return static_cast<int>(sprite("bird_progress_bar_up.png").position.x) / 200 + 1;
     }
-    Point in_yellow_tub(int number) const { return sprite(formatted("dirty_tub_cloth_%d.png", number)).position; }
+    Point in_yellow_tub(int number) const { return sprite(formatted("tub_cloth_%d.png", number), 1).position; }
     bool sees_hand_at(Point place) const {
         return std::ranges::any_of(player.all("hand.png"),
                                    [&](const Node* hand) { return hand->visible && hand->position == place; });
@@ -98,7 +98,7 @@ TEST_F(LaundryDrying, ALockEndsWhenItsBirdLeaves) {
 
 TEST_F(LaundryDrying, TheKnobTakesNoTouchBeforeItIsShown) {
     start_at("hang-again");
-    const int cloth = showing("dirty_tub_cloth_%d.png").at(0);
+    const int cloth = showing("tub_cloth_%d.png").at(0);
     player.drag(in_yellow_tub(cloth), pin(cloth));
     player.wait_until([this] { return sprite("round.png").holds(stick_centre); });
     sounds().clear();
@@ -190,7 +190,7 @@ TEST_F(LaundryDrying, SoiledClothesStillLookSoiledInTheYellowTub) {
     const auto soiled = showing("cloth_dirty_us_%d.png");
     sort_clothes();
     player.wait(600ms);
-    EXPECT_EQ(showing("dirty_tub_cloth_%d.png"), soiled);
+    EXPECT_EQ(showing("tub_cloth_dirt_%d.png"), soiled);
     const int cloth = soiled.at(0);
     player.drag(in_yellow_tub(cloth), pin(cloth));
     player.wait(600ms);

@@ -152,7 +152,7 @@ private:
 
     // taking_down.cpp
     void add_tubs();
-    void add_tub(Tub& tub, const char* back, const char* front, const char* clothes_pattern);
+    void add_tub(Tub& tub, const char* back, const char* front);
     Tub& tub_for(const Cloth& cloth) { return cloth.soiled ? yellow_tub : green_tub; }
     void offer_tubs();
     void bring_in(const Tub& tub);

@@ -32,18 +32,22 @@ void Cloth_Dry_View::add_tubs() {
                   .stand = {734, 102},
                   .offstage_x = 1300,
                   .slots = {{{680, 134}, {728, 140}, {762, 155}, {682, 139}, {726, 152}}}};
-    add_tub(green_tub, "green_tub_down.png", "green_tub_up.png", "tub_cloth_%d.png");
-    // Only soiled clothes lie in the yellow tub, and they show their dirt there as on the line.
-    add_tub(yellow_tub, "yellow_tub_down.png", "yellow_tub_up.png", "dirty_tub_cloth_%d.png");
+    add_tub(green_tub, "green_tub_down.png", "green_tub_up.png");
+    add_tub(yellow_tub, "yellow_tub_down.png", "yellow_tub_up.png");
+    // Only soiled clothes lie in the yellow tub, and their dirt shows there as it does on the line.
+    for (Cloth& cloth : clothes) {
+        Sprite& in_tub = *cloth.in_yellow_tub;
+        in_tub.add_sprite(cloth.picture("tub_cloth_dirt_%d.png"), Rect::from_corner({}, in_tub.size()).centre());
+    }
 }
 
-void Cloth_Dry_View::add_tub(Tub& tub, const char* back, const char* front, const char* clothes_pattern) {
+void Cloth_Dry_View::add_tub(Tub& tub, const char* back, const char* front) {
     tub.back = add_sprite(back, tub.offstage(tub.stand));
     tub.front = add_sprite(front, tub.offstage(tub.stand), {.z = tub_front_z});
     tub.pointer = add_hand(tub.stand + pointer_offset, {.rotation = downwards});
     for (Cloth& cloth : clothes) {
         cloth.*tub.content =
-            add_sprite(cloth.picture(clothes_pattern), tub.offstage(tub.slots[cloth.index]), {.visible = false});
+            add_sprite(cloth.picture("tub_cloth_%d.png"), tub.offstage(tub.slots[cloth.index]), {.visible = false});
     }
 }
 

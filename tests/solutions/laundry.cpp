@@ -47,14 +47,6 @@ Solution within(Solution moves) {
     return moves;
 }
 
-// A thing that is flying home may be over the level button just as it is reached for.
-Move staying(Move move) {
-    move.act = [act = move.act](Player& player) {
-        open_check != 0 ? player.tap(player.free_spot_on("Exit_PopUp_NO.png")) : act(player);
-    };
-    return move;
-}
-
 bool is_shown(const Node& node) {
     return node.visible;
 }
@@ -278,7 +270,7 @@ Solution ironing_solution() {
 Solution laundry_solution(Birds birds) {
     Solution moves;
     for (const Solution& scene : {washing_solution(), drying_solution(birds), ironing_solution()}) {
-        std::ranges::transform(scene, std::back_inserter(moves), staying);
+        moves.insert(moves.end(), scene.begin(), scene.end());
     }
     return moves;
 }

@@ -30,16 +30,19 @@ void collect(const Node& node, const std::string& name, std::vector<const Node*>
 // The buttons that the activities draw as plain pictures, and test touches against themselves.
 constexpr std::array activity_buttons{"level_butoon.png", "more_games_butoon.png", "next_butoon.png"};
 
-// Whether a touch that begins on it would press it.
-bool is_live_button(const Node& node) {
-    if (!dynamic_cast<const Button*>(&node) &&
-        std::ranges::find(activity_buttons, node.name()) == activity_buttons.end()) {
-        return false;
-    }
+// Neither it nor any node that holds it is hidden.
+bool is_shown(const Node& node) {
     for (const Node* part = &node; part; part = part->parent()) {
         if (!part->visible) return false;
     }
-    return !node.to_screen().is_flat();
+    return true;
+}
+
+// Whether a touch that begins on it would press it.
+bool is_live_button(const Node& node) {
+    const bool is_button = dynamic_cast<const Button*>(&node) ||
+                           std::ranges::find(activity_buttons, node.name()) != activity_buttons.end();
+    return is_button && is_shown(node) && !node.to_screen().is_flat();
 }
 
 }  // namespace
@@ -168,10 +171,8 @@ Rect Player::seen_box(const Node& node) const {
 }
 
 bool Player::sees(const Node& node) const {
-    for (const Node* part = &node; part; part = part->parent()) {
-        if (!part->visible) return false;
-    }
-    return node.parent() && node.opacity > 0 && !node.to_screen().is_flat() && seen_box(node).meets(screen);
+    return is_shown(node) && node.parent() && node.opacity > 0 && !node.to_screen().is_flat() &&
+           seen_box(node).meets(screen);
 }
 
 bool Player::sees(const std::string& name) const {
